@@ -1,5 +1,8 @@
 #include "base/dates.h"
 
+#include <time.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -113,5 +116,18 @@ DateTime Now() {
 }
 
 void SetClock(std::function<DateTime()> clock) { Clock() = std::move(clock); }
+
+long MonotonicMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+// <chrono> cannot be compiled to code page 932: the POSIX call.
+void SleepMilliseconds(long milliseconds) {
+  timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
 
 }  // namespace base

@@ -43,4 +43,9 @@ DateTime Now();
 inline Date Today() { return Now().date; }
 void SetClock(std::function<DateTime()> clock);  // empty function: the real clock
 
+// Milliseconds of a clock that never goes back, for waits and time limits.
+long MonotonicMilliseconds();
+// Pauses the calling thread for the milliseconds given (a signal does not cut it short).
+void SleepMilliseconds(long milliseconds);
+
 }  // namespace base

@@ -14,14 +14,40 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/dates.h"
 #include "base/errors.h"
 #include "base/file_names.h"
 
 namespace base {
 namespace {
 
-FileError OpenError(const std::string& path) {
-  return FileError("Cannot open file \"" + PathText(path) + "\". " + std::strerror(errno));
+// Whether the name itself is there, as a link, when what it leads to is not (ENOENT).
+bool IsDanglingLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The cause of a failed look or open at `path`: a link that leads nowhere is told as such,
+// where the system would say "no such file".
+std::string CauseAt(const std::string& path, int error) {
+  if (error == ENOENT && IsDanglingLink(path)) {
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return "It is a link to \"" + PathText(target) + "\", which is not there";
+  }
+  return std::strerror(error);
+}
+
+FileError OpenError(const std::string& path, int error) {
+  return FileError("Cannot open file \"" + PathText(path) + "\". " + CauseAt(path, error));
+}
+
+// Closes fd keeping errno as it was.
+void CloseKeepingErrno(int fd) {
+  const int error = errno;
+  ::close(fd);
+  errno = error;
 }
 
 }  // namespace
@@ -41,18 +67,14 @@ bool DirExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool FileExistsOrThrow(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
-  if (errno == ENOENT || errno == ENOTDIR) return false;
-  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + std::strerror(errno));
-}
-
 Entry EntryAt(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Entry::kFile : Entry::kOther;
-  if (errno == ENOENT) return Entry::kNothing;
-  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + std::strerror(errno));
+  const int error = errno;
+  // Only a name with nothing behind it is missing: a link to a place that is not there (a
+  // file on a medium that is not mounted) is not.
+  if (error == ENOENT && !IsDanglingLink(path)) return Entry::kNothing;
+  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + CauseAt(path, error));
 }
 
 bool FileOrNothing(const std::string& path) {
@@ -71,6 +93,24 @@ FileError NotAFile(const std::string& path) {
   return FileError("\"" + PathText(path) + "\" is not a file");
 }
 
+int OpenPlainFile(const std::string& path) {
+  // O_NONBLOCK: a pipe opens at once instead of waiting for a writer; O_NOCTTY: a terminal
+  // never becomes the program's own.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw OpenError(path, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw OpenError(path, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw NotAFile(path);
+  }
+  return fd;
+}
+
 FileBuffer FileBuffer::Copy(std::string_view bytes) {
   FileBuffer buffer;
   buffer.data_ = std::make_unique_for_overwrite<char[]>(bytes.size());
@@ -80,8 +120,7 @@ FileBuffer FileBuffer::Copy(std::string_view bytes) {
 }
 
 FileBuffer ReadFileBuffer(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw OpenError(path);
+  const int fd = OpenPlainFile(path);
   // Room sized once by the file's size (one more byte to see the end at once); a file that
   // grows meanwhile is read on into larger room.
   struct stat st;
@@ -151,13 +190,6 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// Closes fd keeping errno as it was.
-void CloseKeepingErrno(int fd) {
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-}
-
 }  // namespace
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter leftovers_of) {
@@ -174,7 +206,8 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
                     "\": another program holds its temporary file \"" + PathText(tmp) + "\"");
   }
   if (fd < 0) {
-    throw FileError("Cannot create file \"" + PathText(path) + "\". " + std::strerror(errno));
+    throw FileError("Cannot create file \"" + PathText(path) + "\": its temporary file \"" +
+                    PathText(tmp) + "\" cannot be made. " + std::strerror(errno));
   }
   // Ends the write: the temporary file goes (unless another program's file took its name).
   auto fail = [&](const std::string& text) {
@@ -210,46 +243,70 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
 
 namespace {
 
-long MonotonicMilliseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+// Takes the lock on fd, waiting for another program that holds it in short steps until
+// `give_up` (a monotonic time); false with errno set when it cannot be had.
+bool LockWithin(int fd, long give_up) {
+  long pause = 1;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || MonotonicMilliseconds() >= give_up) return false;
+    SleepMilliseconds(pause);
+    pause = std::min(2 * pause, 50L);
+  }
+  return true;
 }
 
-// <chrono> cannot be compiled to code page 932: the POSIX call.
-void SleepMilliseconds(long milliseconds) {
-  timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+// Removes the plain file at `path` once no writer holds its lock, waiting for one until
+// `give_up` (a monotonic time): true when the name is free of it, false with errno set when
+// it is not. Only the name goes: a hard link's other name keeps its file as it is.
+bool RemoveUnlockedFile(const std::string& path, long give_up) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ELOOP;  // gone or replaced meanwhile
+  if (!LockWithin(fd, give_up)) {
+    CloseKeepingErrno(fd);
+    return false;
   }
+  // The name must still be that file's (its writer may have renamed it and made a new one).
+  const bool freed = !NamesFile(path, fd) || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  CloseKeepingErrno(fd);
+  return freed;
+}
+
+// Something has the temporary file's name already; nothing is ever written through it. A
+// plain file loses the name once no writer holds it (a writer that was killed left it, or it
+// is a hard link of another file); a link, a pipe or a device loses the name only, never what
+// it leads to. A folder is not ours to remove. False, with errno set, when the name cannot be
+// freed.
+bool FreeTemporaryName(const std::string& temp, long give_up) {
+  struct stat st;
+  if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;  // gone meanwhile
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (S_ISREG(st.st_mode)) return RemoveUnlockedFile(temp, give_up);
+  return ::unlink(temp.c_str()) == 0 || errno == ENOENT;
 }
 
 }  // namespace
 
 int CreateLockedFile(const std::string& temp) {
   const long give_up = MonotonicMilliseconds() + kLockWaitMilliseconds;
-  // A cleanup may remove the file between its creation and its lock: then it is made again.
-  // O_NONBLOCK: a pipe of that name, which no writer of ours makes, fails instead of waiting
-  // for a reader.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) return -1;
-    // Another program's lock is waited for in short steps, never beyond the limit.
-    long pause = 1;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK || MonotonicMilliseconds() >= give_up) {
-        CloseKeepingErrno(fd);
-        return -1;
-      }
-      SleepMilliseconds(pause);
-      pause = std::min(2 * pause, 50L);
+    // Always a new file of our own. O_NONBLOCK, O_NOFOLLOW: what stands at the name is never
+    // opened for writing, and nothing waits on it.
+    const int fd = ::open(temp.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+      if (errno != EEXIST || !FreeTemporaryName(temp, give_up)) return -1;
+      continue;
     }
-    if (NamesFile(temp, fd)) {
-      if (::ftruncate(fd, 0) == 0) return fd;
+    // A cleanup may remove the file between its creation and its lock: then it is made again.
+    if (!LockWithin(fd, give_up)) {
       CloseKeepingErrno(fd);
       return -1;
     }
+    if (NamesFile(temp, fd)) return fd;
     ::close(fd);
   }
   errno = EBUSY;
@@ -273,13 +330,10 @@ void RemoveUnlockedFiles(const std::string& folder,
                          const std::function<bool(std::string_view name)>& is_temporary) {
   for (const std::string& name : ListEntries(folder)) {
     if (!is_temporary(name)) continue;
+    // A lock that can be had belongs to no running writer; only plain files are ours.
     const std::string path = folder + "/" + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) continue;
-    // A lock that can be had belongs to no running writer; the name must still be that
-    // file's (its writer may have renamed it and made a new one of the same name meanwhile).
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && NamesFile(path, fd)) ::unlink(path.c_str());
-    ::close(fd);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) RemoveUnlockedFile(path, 0);
   }
 }
 

@@ -15,24 +15,27 @@ namespace base {
 bool PathExists(const std::string& path);
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
-// Whether the path names a file, telling "not there" from "cannot tell": false when nothing
-// of that name exists or a folder stands there; a path that cannot be looked at (a folder
-// on the way that may not be searched, a name longer than the system takes, ...) throws
-// base::FileError naming the path and the system's cause.
-bool FileExistsOrThrow(const std::string& path);
 
-// What stands at a path, for the programs' own store files, where only a file that is not
-// there is missing: kNothing when no entry has that name (ENOENT), kFile for a file, kOther
-// for anything else (a folder, a device, ...). A path that cannot be looked at (a folder on
-// the way that may not be searched, a link that cannot be followed, a name longer than the
-// system takes) throws base::FileError naming the path and the system's cause.
+// What stands at a path that a program reads or writes, where only a name with nothing at
+// all behind it is missing: kNothing when no entry has that name (ENOENT), kFile for a plain
+// file, kOther for anything else (a folder, a pipe, a device, ...). A path that cannot be
+// looked at (a link that leads nowhere or loops, a folder on the way that may not be searched
+// or is a file, a name longer than the system takes) throws base::FileError naming the path
+// and the cause.
 enum class Entry { kNothing, kFile, kOther };
 Entry EntryAt(const std::string& path);
-// Whether a file is there: true for a file, false when nothing is; anything else at the
+// Whether a file is there: true for a plain file, false when nothing is; anything else at the
 // path throws NotAFile, and a path that cannot be looked at throws as EntryAt does.
 bool FileOrNothing(const std::string& path);
-// The error of a path where something other than a file stands: "\"<path>\" is not a file".
+// The error of a path where something other than a plain file stands: "\"<path>\" is not a
+// file".
 FileError NotAFile(const std::string& path);
+
+// Opens a file for reading, the one way every reader of the programs opens one: without
+// waiting (a pipe or a device is never waited on) and only a plain file; anything else
+// throws NotAFile at once, a file that cannot be opened base::FileError with the cause. The
+// descriptor is the caller's to close.
+int OpenPlainFile(const std::string& path);
 
 // The whole file as bytes.
 std::string ReadFileBytes(const std::string& path);
@@ -64,11 +67,10 @@ using NameFilter = bool (*)(std::string_view name);
 
 // Creates or replaces the file with exactly these bytes, never leaving it half-written:
 // the bytes go to the locked temporary file path + ".tmp~", which is renamed over it once
-// the bytes are known to have reached the file system (CheckWritten); a write error keeps
-// the old file. The temporary file of an earlier write of the same file that was killed is
-// taken over. `leftovers_of`, when given, names the files of the folder whose temporary
-// files of a writer that is gone are removed first (the files of one kind, such as a day's
-// race records); no other file of the folder is touched.
+// the bytes are known to have reached the file system as far as the system tells
+// (CheckWritten); a write error keeps the old file. `leftovers_of`, when given, names the
+// files of the folder whose temporary files of a writer that is gone are removed first (the
+// files of one kind, such as a day's race records); no other name of the folder is touched.
 void WriteFileAtomic(const std::string& path, std::string_view bytes,
                      NameFilter leftovers_of = nullptr);
 
@@ -76,22 +78,25 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes,
 // holds an exclusive lock (flock) on its temporary file from its creation until the file has
 // its final name, so a temporary file that can be locked has no running writer.
 //
-// Creates the temporary file, empty, and locks it: its descriptor, or -1 with errno set. A
-// file of that name is taken over only once it is locked. Another program that holds the
-// lock is waited for kLockWaitMilliseconds at most; then errno is EWOULDBLOCK.
+// Creates the temporary file as a new plain file of its own, empty, and locks it: its
+// descriptor, or -1 with errno set. Nothing is ever written through what stood at the name
+// before: the file of a writer that is gone, a hard link, a link, a pipe or a device loses
+// the name (never what it leads to or shares), and a new file is made; a folder there fails
+// with EISDIR. Another program that holds the lock is waited for kLockWaitMilliseconds at
+// most; then errno is EWOULDBLOCK.
 inline constexpr int kLockWaitMilliseconds = 1000;
 int CreateLockedFile(const std::string& temp);
-// The last step of a whole-file write before its rename: 0 when the bytes written to fd (the
-// temporary file `temp`) have reached the file system, else the errno of the error it
-// reports. Network file systems often tell a write error only when the file is closed, so a
-// duplicate of the descriptor is closed (on a local disk this flushes nothing); fd and its
-// lock stay open.
+// The last step of a whole-file write before its rename: 0 when the system reports no error
+// for the bytes written to fd (the temporary file `temp`), else the errno it reports. A
+// duplicate of the descriptor is closed: network file systems often tell a write error only
+// at a close; on a local disk this checks nothing. fd and its lock stay open.
 int CheckWritten(const std::string& temp, int fd);
 // For tests: when set, CheckWritten returns its result instead of making its own check.
 inline std::function<int(const std::string& temp, int fd)> check_written_for_test;
 // Whether `path` still names the file open as fd (no other program removed or replaced it).
 bool NamesFile(const std::string& path, int fd);
-// Removes the folder's entries whose names `is_temporary` accepts and whose writer is gone.
+// Removes the folder's plain files whose names `is_temporary` accepts and whose writer is
+// gone (no one holds their lock).
 void RemoveUnlockedFiles(const std::string& folder,
                          const std::function<bool(std::string_view name)>& is_temporary);
 

@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/stores.h"
 #include "ui/dispatch.h"
 #include "ui/message_box.h"
 #include "viewer/AnalysisWindow.h"
@@ -157,14 +158,18 @@ void TForm1::FormCreate() {
 
   // A settings file that cannot be read or made is told once; the viewer goes on with
   // the defaults and the later steps still set the folders. Only a file that is not there
-  // is made: one that cannot be looked at is no missing one.
+  // is made; one that cannot be read is left as it is for the whole run.
   const std::string settings_file = SettingsFilePath(ViewerProgramPath());
   try {
-    if (base::FileOrNothing(settings_file)) {
-      State.Settings = ReadSettingsFile(settings_file);
+    if (std::optional<SettingsRecord> stored = ReadSettingsStore(settings_file)) {
+      State.Settings = *stored;
     } else {
       WriteSettingsFile(settings_file, State.Settings);
     }
+  } catch (const base::UnreadableStore& e) {
+    State.Settings = DefaultSettings();
+    ui::ShowError(std::string(e.what()) +
+                  "\r\nThe viewer starts with the default settings and leaves the file as it is.");
   } catch (const base::Error& e) {
     State.Settings = DefaultSettings();
     ui::ShowError(std::string(e.what()) + "\r\nThe viewer starts with the default settings.");

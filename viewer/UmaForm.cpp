@@ -194,7 +194,7 @@ void TForm2::ShowPayoffs() {
   const std::string path = State.DayDataFolder + "/DH" + State.ChosenFileDate + ".CSV";
   const std::string key = State.CurrentRace.RaceKey();
   try {
-    if (base::FileExistsOrThrow(path)) {
+    if (base::FileOrNothing(path)) {
       if (auto lines = PayoffMemoLines(base::ReadLines(path), key, path)) {
         ShowMemoText(Memo1, PayoffText(std::move(*lines)));
       }

@@ -73,9 +73,16 @@ void LineFile::Create(const std::string& path) {
   if (file_) Close();
   path_ = path;
   has_lines_ = false;
-  if (base::PathExists(path) && !base::FileExists(path)) {
-    errno = EISDIR;
-    Fail(CannotCreateFileText(path), "cannot create");
+  // Only a plain file or nothing is replaced; what cannot be looked at is left as it is.
+  std::string obstacle;
+  try {
+    if (base::EntryAt(path) == base::Entry::kOther) obstacle = "it is not a file";
+  } catch (const base::FileError& e) {
+    obstacle = e.what();
+  }
+  if (!obstacle.empty()) {
+    throw OutputError(CannotCreateFileText(path),
+                      "cannot create " + base::PathText(path) + ": " + obstacle);
   }
   RemoveStaleTemporaryFiles(FolderOf(path));
   temp_ = path + "." + std::to_string(::getpid()) + std::string(kPartEnd);
@@ -88,8 +95,12 @@ void LineFile::Create(const std::string& path) {
                           ": another program holds its temporary file " + base::PathText(held));
   }
   if (fd < 0) {
+    const int error = errno;
+    const std::string temp = temp_;
     temp_.clear();
-    Fail(CannotCreateFileText(path), "cannot create");
+    throw OutputError(CannotCreateFileText(path), "cannot create " + base::PathText(path) +
+                                                      ": its temporary file " +
+                                                      base::PathText(temp) + ": " + Reason(error));
   }
   file_ = ::fdopen(fd, "wb");
   if (!file_) {

@@ -55,7 +55,7 @@ RecordedJVLink::RecordedJVLink(std::string data_folder, DialogFunction show_dial
 void RecordedJVLink::LoadFaults() {
   faults_loaded_ = true;
   std::string path = folder_ + "/faults.csv";
-  if (!base::FileExists(path)) return;
+  if (!base::FileOrNothing(path)) return;
   std::vector<std::string> lines = base::ReadLines(path);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -162,8 +162,13 @@ int RecordedJVLink::JVOpen(const std::string& data_spec, const std::string& from
   }
   if (chosen.empty()) return kNoData;
   for (const File& file : chosen) {
-    if (!base::FileExists(file.path))
-      return Damaged("recorded file " + base::PathText(file.path) + " is missing");
+    try {
+      if (!base::FileOrNothing(file.path)) {
+        return Damaged("recorded file " + base::PathText(file.path) + " is missing");
+      }
+    } catch (const base::FileError& e) {
+      return Damaged(e.what());
+    }
   }
 
   read_count = static_cast<int>(chosen.size());
@@ -203,7 +208,9 @@ int RecordedJVLink::JVRTOpen(const std::string& data_spec, const std::string& ke
   files_.clear();
   for (const std::string& name : names) {
     std::string path = dir + "/" + name;
-    if (base::FileExists(path)) files_.push_back({name, path, "", false});
+    // Every entry but a folder is a recorded file; one that is no plain file is told when
+    // it is read.
+    if (!base::DirExists(path)) files_.push_back({name, path, "", false});
   }
   open_ = true;
   stored_ = false;

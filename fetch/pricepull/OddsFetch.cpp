@@ -185,7 +185,7 @@ RunEnd RunOddsFetch(jvlink::JVLink& jv, fetch::StatusView& view, const std::stri
   }
   std::string race_file = fetch::DayFilePath(argument, "DG");
   try {
-    if (!base::FileExistsOrThrow(race_file)) {
+    if (!base::FileOrNothing(race_file)) {
       view.ShowStatus("開催情報がありません");
       return RunEnd::kNoRaceFile;
     }

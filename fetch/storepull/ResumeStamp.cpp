@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/fixed_record.h"
+#include "base/stores.h"
 
 namespace storepull {
 namespace {
@@ -32,7 +33,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 void WriteResumeStamp(const std::string& path, std::string_view stamp) {
   std::string record(kConfigRecordSize, '\0');
   base::PutShortString(record, 0, kStampCapacity, stamp);
-  base::WriteFileAtomic(path, record);
+  base::WriteStore(path, record);
 }
 
 std::optional<base::Date> StampDate(std::string_view stamp, const base::Date& today) {
@@ -60,8 +61,9 @@ StartState StartStateFromFile(const std::string& path, const base::Date& today) 
   state.start_date = base::AddMonths(today, -1);
   std::string bytes;
   try {
-    if (!base::FileOrNothing(path)) return state;
-    bytes = base::ReadFileBytes(path);
+    std::optional<std::string> stored = base::ReadStore(path);
+    if (!stored) return state;
+    bytes = std::move(*stored);
   } catch (const base::FileError& e) {
     state.error = std::string(e.what()) + "\r\n" + kFallback;
     return state;

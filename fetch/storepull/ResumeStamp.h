@@ -14,7 +14,9 @@ inline constexpr char kConfigFile[] = "storepull.cfg";
 inline constexpr std::size_t kStampCapacity = 14;
 inline constexpr std::size_t kConfigRecordSize = kStampCapacity + 1;
 
-// Creates or replaces the file with the one record, never leaving it half-written.
+// Creates or replaces the file with the one record, never leaving it half-written. A file
+// that could not be read in this run, or anything else than a plain file at the path, is
+// not written over: base::StoreNotWritten.
 void WriteResumeStamp(const std::string& path, std::string_view stamp);
 
 // The date whose two-digit year, month and day are characters 3-4, 5-6 and 7-8 of the
@@ -35,7 +37,7 @@ struct StartState {
 // From storepull.cfg when it exists and gives a date, else today one month back. Only a
 // file that is not there is missing: one that cannot be read or looked at, or something
 // else in its place, gives the same start date and an error that names it, its cause and
-// the start date taken.
+// the start date taken; no write of the run goes over it (WriteResumeStamp).
 StartState StartStateFromFile(const std::string& path, const base::Date& today);
 
 }  // namespace storepull

@@ -1,21 +1,19 @@
 #include "fetch/storepull/Unit1.h"
 
-#include <time.h>
-
-#include <cerrno>
-
+#include "base/dates.h"
+#include "base/stores.h"
 #include "fetch/common/FetchTexts.h"
 #include "fetch/storepull/Unit2.h"
 #include "ui/message_box.h"
 
 namespace storepull {
+namespace {
 
-void StorePullWindowView::Sleep(int milliseconds) {
-  // <chrono> cannot be compiled to code page 932: the POSIX call.
-  timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-  }
-}
+constexpr char kStampNotStored[] = "最終データ取得日を保存できませんでした";
+
+}  // namespace
+
+void StorePullWindowView::Sleep(int milliseconds) { base::SleepMilliseconds(milliseconds); }
 
 TfrmMain::TfrmMain(std::unique_ptr<jvlink::JVLink> jvlink, std::string config_path)
     : JVLink1(std::move(jvlink)), config_path_(std::move(config_path)) {
@@ -82,8 +80,16 @@ void TfrmMain::ButtonJVSetUIPropertiesClick() {
   view.AppendLog(fetch::CallResultText("JVSetUIProperties", rc) + fetch::kCrLf);
 }
 
+// A stamp that cannot be stored over a storepull.cfg that could not be read is told, and the
+// window closes all the same; any other failed write keeps it open.
 void TfrmMain::Button1Click() {
-  if (!ResumeStamp.empty()) WriteResumeStamp(config_path_, ResumeStamp);
+  if (!ResumeStamp.empty()) {
+    try {
+      WriteResumeStamp(config_path_, ResumeStamp);
+    } catch (const base::StoreNotWritten& e) {
+      ui::ShowError(std::string(e.what()) + "\r\n" + kStampNotStored);
+    }
+  }
   Close();
 }
 

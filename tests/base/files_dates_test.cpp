@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/sjis.h"
+#include "tests/support/deadline.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/temp_dir.h"
 
@@ -121,7 +123,8 @@ TEST(Files, FailuresNameAFolderOfAnyNameAsItReads) {
       {[&] { base::ReadFileBytes(folder + "/missing.csv"); },
        "Cannot open file \"" + folder + "/missing.csv\". " + missing},
       {[&] { base::WriteFileAtomic(folder + "/none/05020401.ods", "a"); },
-       "Cannot create file \"" + folder + "/none/05020401.ods\". " + missing},
+       "Cannot create file \"" + folder + "/none/05020401.ods\": its temporary file \"" + folder +
+           "/none/05020401.ods.tmp~\" cannot be made. " + missing},
       {[&] { base::SetAside(folder + "/05020405.ods", "damaged"); },
        "Cannot rename \"" + folder + "/05020405.ods\". " + missing},
       {[&] { base::ReadFileBytes(folder + Utf8(u8"/é.csv")); },  // a character without Shift-JIS
@@ -145,20 +148,43 @@ TEST(Files, FailuresTellTheSystemsCause) {
     base::ReadFileBytes(dir / "folder.csv");
     FAIL();
   } catch (const base::FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(std::strerror(EISDIR)), std::string::npos) << e.what();
+    EXPECT_EQ("\"" + dir / "folder.csv" + "\" is not a file", e.what());
   }
   testsupport::WriteFile(dir / "a.csv", "a");
   std::filesystem::create_directory_symlink("loop", dir / "loop");
-  EXPECT_TRUE(base::FileExistsOrThrow(dir / "a.csv"));
-  EXPECT_FALSE(base::FileExistsOrThrow(dir / "missing.csv"));
-  EXPECT_FALSE(base::FileExistsOrThrow(dir / "a.csv/b.csv"));  // a file on the way
-  EXPECT_FALSE(base::FileExistsOrThrow(dir / "folder.csv"));
-  for (const std::string& path : {dir / "loop/DG.CSV", dir / std::string(300, 'x')}) {
+  EXPECT_TRUE(base::FileOrNothing(dir / "a.csv"));
+  EXPECT_FALSE(base::FileOrNothing(dir / "missing.csv"));
+  EXPECT_FALSE(base::FileOrNothing(dir / "no/such/folder/a.csv"));
+  for (const std::string& path :
+       {dir / "loop/DG.CSV", dir / std::string(300, 'x'), dir / "a.csv/b.csv"}) {
     try {
-      base::FileExistsOrThrow(path);
+      base::FileOrNothing(path);
       ADD_FAILURE() << path;
     } catch (const base::FileError& e) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Every reader opens without waiting and reads only a plain file: a pipe (which would wait
+// for a writer for good), a device or a folder is told at once as not a file.
+TEST(Files, NoReaderWaitsOnAPipeOrReadsWhatIsNoFile) {
+  testsupport::TempDir dir;
+  const std::string pipe = dir / "DE240601.CSV";
+  ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0644));
+  base::MakeDirs(dir / "folder.CSV");
+  const testsupport::Deadline deadline(10);
+  for (const std::string& path : {pipe, std::string("/dev/zero"), dir / "folder.CSV"}) {
+    const std::string expected = "\"" + path + "\" is not a file";
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { base::ReadFileBytes(path); }, [&] { base::ReadLines(path); },
+             [&] { base::ReadFileBuffer(path); }}) {
+      try {
+        read();
+        ADD_FAILURE() << path;
+      } catch (const base::FileError& e) {
+        EXPECT_EQ(expected, e.what());
+      }
     }
   }
 }

@@ -9,14 +9,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
 #include "tests/support/close_watch.h"
+#include "tests/support/deadline.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable.h"
 
 namespace {
 
@@ -76,11 +79,60 @@ TEST_F(WholeFileWriter, AnotherProgramsLockFailsTheWriteInsteadOfWaitingForIt) {
   EXPECT_FALSE(base::PathExists(temp));
 }
 
-TEST_F(WholeFileWriter, APipeInPlaceOfTheTemporaryFileFailsTheWriteAtOnce) {
+// A lock held for a moment (another writer finishing its file) is waited for.
+TEST_F(WholeFileWriter, ALockHeldBrieflyIsWaitedForAndTheWriteSucceeds) {
   testsupport::WriteFile(path, "old");
-  ASSERT_EQ(0, ::mkfifo(temp.c_str(), 0644));
-  EXPECT_NE(ErrorOf([&] { base::WriteFileAtomic(path, "new"); }).find(path), std::string::npos);
+  const testsupport::LockHolder holder(temp, 300);
+  base::WriteFileAtomic(path, "new");
+  EXPECT_EQ("new", base::ReadFileBytes(path));
+}
+
+// Nothing is ever written through what stands at the temporary name: the user's file that
+// shares it (a hard link) or that a link leads to stays byte for byte, and a pipe never holds
+// the write up. The name alone goes, and the write is made in a new file of its own.
+TEST_F(WholeFileWriter, WhatStandsAtTheTemporaryNameIsNeverWrittenThrough) {
+  const std::string notes = dir / "notes.txt";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a hard link of the user's file", [&] { std::filesystem::create_hard_link(notes, temp); }},
+      {"a link to the user's file", [&] { std::filesystem::create_symlink(notes, temp); }},
+      {"a link to a place that is not there",
+       [&] { std::filesystem::create_symlink(dir / "nowhere", temp); }},
+      {"a pipe", [&] { ASSERT_EQ(0, ::mkfifo(temp.c_str(), 0644)); }},
+      {"the file of a killed write", [&] { testsupport::WriteFile(temp, "torn"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteFile(notes, "the user's notes");
+    testsupport::WriteFile(path, "old");
+    c.make();
+    {
+      const testsupport::Deadline deadline(10);
+      base::WriteFileAtomic(path, "new");
+    }
+    EXPECT_EQ("new", base::ReadFileBytes(path));
+    EXPECT_EQ("the user's notes", base::ReadFileBytes(notes));
+    EXPECT_EQ(1u, std::filesystem::hard_link_count(notes));
+    EXPECT_FALSE(base::PathExists(dir / "nowhere"));
+    EXPECT_EQ("", testsupport::Fingerprint(temp));
+  }
+}
+
+// A folder at the temporary name is not ours to remove: the write fails naming it, keeps the
+// old file, and works again once the folder is gone.
+TEST_F(WholeFileWriter, AFolderAtTheTemporaryNameFailsTheWriteNamingIt) {
+  testsupport::WriteFile(path, "old");
+  base::MakeDirs(temp + "/inside");
+  EXPECT_EQ(ErrorOf([&] { base::WriteFileAtomic(path, "new"); }),
+            "Cannot create file \"" + path + "\": its temporary file \"" + temp +
+                "\" cannot be made. " + std::strerror(EISDIR));
   EXPECT_EQ("old", base::ReadFileBytes(path));
+  EXPECT_TRUE(base::DirExists(temp + "/inside"));
+  std::filesystem::remove_all(temp);
+  base::WriteFileAtomic(path, "new");
+  EXPECT_EQ("new", base::ReadFileBytes(path));
 }
 
 // The lock on a temporary file goes with the last close of the file; inotify names a file
@@ -116,6 +168,15 @@ TEST_F(WholeFileWriter, OnlyAStoreFileThatIsNotThereIsMissing) {
     EXPECT_EQ(ErrorOf([&] { base::EntryAt(c.path); }), expected);
     EXPECT_EQ(ErrorOf([&] { base::FileOrNothing(c.path); }), expected);
   }
+  // A link to a place that is not there (a medium that is not mounted) is no missing file.
+  std::filesystem::create_symlink("/media/none/file.cfg", dir / "dangling.cfg");
+  const std::string dangling = "Cannot look for file \"" + dir / "dangling.cfg" +
+                               "\". It is a link to \"/media/none/file.cfg\", which is not there";
+  EXPECT_EQ(ErrorOf([&] { base::EntryAt(dir / "dangling.cfg"); }), dangling);
+  EXPECT_EQ(ErrorOf([&] { base::FileOrNothing(dir / "dangling.cfg"); }), dangling);
+  EXPECT_EQ(ErrorOf([&] { base::ReadFileBytes(dir / "dangling.cfg"); }),
+            "Cannot open file \"" + dir / "dangling.cfg" +
+                "\". It is a link to \"/media/none/file.cfg\", which is not there");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // storepull's windows in-process, against the recorded-data stand-in: the start date and
 // storepull.cfg, the start button, the modal reading dialog and the ways to close.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <functional>
@@ -12,8 +15,10 @@
 #include "tests/storepull/fetch_fakes.h"
 #include "tests/storepull/sample_card.h"
 #include "tests/storepull/window_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable.h"
 
 namespace storepull {
 namespace {
@@ -192,16 +197,73 @@ TEST_F(StorePullWindow, AConfigThatCannotBeReadIsToldAndTheStartDateFallsBack) {
   EXPECT_TRUE(base::DirExists(Work("folder.cfg")));
 }
 
+// A storepull.cfg that was there but could not be read, or that is no file when the stamp is
+// written, is never written over in the run: "画面を閉じる" after a fetch says that the stamp
+// could not be stored and closes the window; the file is as it was.
+TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) {
+  AddFiles();
+  struct Case {
+    std::string what;
+    std::function<void(const std::string& path)> make;
+    bool before_start = true;  // else made while the window is open, before the close
+  };
+  std::vector<Case> cases;
+  for (const testsupport::Unreadable& way : testsupport::UnreadableFiles()) {
+    cases.push_back({way.what, way.make});
+  }
+  cases.push_back({"a folder", [](const std::string& path) { base::MakeDirs(path + "/x"); }});
+  cases.push_back({"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }});
+  cases.push_back(
+      {"a folder made during the run", [](const std::string& path) { base::MakeDirs(path); },
+       false});
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case is a run of its own: a path of its own.
+    const std::string config = Work("run" + std::to_string(++run) + "/storepull.cfg");
+    base::MakeDirs(Work("run" + std::to_string(run)));
+    messages.Clear();
+    if (c.before_start) c.make(config);
+    const testsupport::Deadline deadline(20);
+    form = std::make_unique<TfrmMain>(Watched(), config);
+    form->reading_options.poll_milliseconds = 1;
+    form->Show();
+    TfrmMain& f = *form;
+    EXPECT_EQ(c.before_start ? 1u : 0u, messages.messages().size());
+    f.ButtonJVLinkDialog.Click();
+    ASSERT_FALSE(f.ResumeStamp.empty());
+    if (!c.before_start) c.make(config);
+    const std::string before = testsupport::Fingerprint(config);
+    messages.Clear();
+    f.Button1.Click();
+    ASSERT_EQ(1u, messages.messages().size());
+    EXPECT_EQ(ui::MessageKind::kError, messages.messages()[0].kind);
+    const std::string& text = messages.messages()[0].text;
+    EXPECT_NE(std::string::npos, text.find("\"" + config + "\"")) << text;
+    EXPECT_NE(std::string::npos, text.find("最終データ取得日を保存できませんでした")) << text;
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(before, testsupport::Fingerprint(config));
+  }
+}
+
+// Any other failed write of the stamp (the disk tells a write error) is shown and the window
+// stays, so that the user may try again; the old file is kept.
 TEST_F(StorePullWindow, FailedWriteOfTheConfigIsShownAndTheWindowStays) {
   AddFiles();
+  WriteFile(Work("storepull.cfg"), std::string("\x0e" "20160301000000", 15));
   TfrmMain& f = Start();
   f.ButtonJVLinkDialog.Click();
-  base::MakeDirs(Work("storepull.cfg/x"));  // a folder where the file goes
+  base::check_written_for_test = [](const std::string&, int) { return EIO; };
   f.Button1.Click();
+  base::check_written_for_test = nullptr;
   ASSERT_EQ(1u, messages.messages().size());
   EXPECT_EQ(ui::MessageKind::kError, messages.messages()[0].kind);
   EXPECT_NE(std::string::npos, messages.messages()[0].text.find("storepull.cfg"));
   EXPECT_TRUE(f.Visible());
+  EXPECT_EQ(std::string("\x0e" "20160301000000", 15), base::ReadFileBytes(Work("storepull.cfg")));
+  f.Button1.Click();  // the next press stores it
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(std::string("\x0e" "20160514170500", 15), base::ReadFileBytes(Work("storepull.cfg")));
 }
 
 TEST_F(StorePullWindow, SettingsButtonShowsTheComponentDialogWithoutJVInit) {

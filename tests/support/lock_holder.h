@@ -1,5 +1,6 @@
 // Another process that holds the whole-file writers' lock (flock) on a file, as a program
-// that is stopped or slow would, until the holder is destroyed.
+// that is stopped or slow would, until the holder is destroyed or, when given, for that many
+// milliseconds only.
 #pragma once
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace testsupport {
 class LockHolder {
  public:
   // Returns once the child process holds the lock on the file (made when missing).
-  explicit LockHolder(const std::string& path) {
+  explicit LockHolder(const std::string& path, int hold_milliseconds = -1) {
     int ready[2];
     if (::pipe(ready) != 0) {
       ADD_FAILURE() << "pipe";
@@ -27,7 +28,8 @@ class LockHolder {
       const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
       const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? '1' : '0';
       if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
-      ::pause();  // until the holder ends it
+      if (hold_milliseconds < 0) ::pause();  // until the holder ends it
+      ::usleep(static_cast<useconds_t>(hold_milliseconds) * 1000);
       ::_exit(0);
     }
     ::close(ready[1]);

@@ -1,13 +1,16 @@
 // Start-up and end of the main window: the settings file beside the program, the folders
 // of the current directory, the race-day list and its default day, the racecourse buttons.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
+#include "tests/support/deadline.h"
 #include "tests/support/sjis_assert.h"
+#include "tests/support/unreadable.h"
 #include "tests/viewer/viewer_window.h"
 #include "viewer/DispCTRLWindow.h"
 
@@ -71,38 +74,47 @@ TEST_F(StartupTest, AShortSettingsFileIsToldOnceAndTheViewerGoesOnWithTheDefault
   EXPECT_EQ(viewer::ReadSettingsFile(SettingsFile()).TimingFile, "time_100a.csv");
 }
 
-// Only a settings file that is not there is made: one behind a link that cannot be
-// followed, or a folder in its place, is told, and the viewer goes on with the defaults
-// without writing them over it, at the start or at the end.
-TEST_F(StartupTest, ASettingsFileThatCannotBeLookedAtIsToldAndNotWrittenOver) {
-  const struct {
-    const char* what;
-    std::function<void(const std::string& path)> make;
-  } cases[] = {
-      {"a link to itself",
-       [](const std::string& path) { std::filesystem::create_symlink("vantrel.cfg", path); }},
-      {"a folder", [](const std::string& path) { base::MakeDirs(path + "/inside"); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(SettingsFile());
-    c.make(SettingsFile());
-    messages.Clear();
-    Start();
-    ASSERT_EQ(messages.messages().size(), 1u) << testsupport::Readable(Texts());
-    EXPECT_EQ(messages.messages()[0].kind, ui::MessageKind::kError);
-    EXPECT_NE(Texts()[0].find("\"" + SettingsFile() + "\""), std::string::npos) << Texts()[0];
-    EXPECT_EQ(State.TimingFileName, "time_100a.csv");
-    form.reset();  // the write-back at the end fails and says so
-    ASSERT_EQ(messages.messages().size(), 2u) << testsupport::Readable(Texts());
-    EXPECT_NE(Texts()[1].find("\"" + SettingsFile() + "\""), std::string::npos) << Texts()[1];
+// Only a settings file that is not there is made. One that is there but cannot be read is
+// told once, and the viewer goes on with the defaults without writing over it, at the start
+// or at the end; a change of the settings that cannot be stored is told at the end.
+TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
+  std::vector<testsupport::Unreadable> ways = testsupport::UnreadableFiles();
+  ways.push_back({"a folder", [](const std::string& path) { base::MakeDirs(path + "/inside"); }});
+  ways.push_back({"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }});
+  int run_number = 0;
+  for (const auto& way : ways) {
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(way.what) + (changed ? ", settings changed" : ""));
+      // Each case is a run of its own, with a program folder of its own.
+      const std::string folder = dir / ("prog" + std::to_string(++run_number));
+      base::MakeDirs(folder);
+      viewer::SetViewerProgramPath(folder + "/vantrel");
+      const std::string settings = folder + "/vantrel.cfg";
+      way.make(settings);
+      const std::string before = testsupport::Fingerprint(settings);
+      messages.Clear();
+      {
+        const testsupport::Deadline deadline(20);
+        Start();
+      }
+      ASSERT_EQ(messages.messages().size(), 1u) << testsupport::Readable(Texts());
+      EXPECT_EQ(messages.messages()[0].kind, ui::MessageKind::kError);
+      EXPECT_NE(Texts()[0].find("\"" + settings + "\""), std::string::npos) << Texts()[0];
+      EXPECT_NE(Texts()[0].find("leaves the file as it is"), std::string::npos) << Texts()[0];
+      EXPECT_EQ(State.TimingFileName, "time_100a.csv");
+      if (changed) State.Settings.TimingFile = "time_300b.csv";
+      form5.reset();
+      form.reset();
+      if (changed) {
+        ASSERT_EQ(messages.messages().size(), 2u) << testsupport::Readable(Texts());
+        EXPECT_EQ(Texts()[1], "Nothing is written over \"" + settings +
+                                  "\": it could not be read in this run");
+      } else {
+        EXPECT_EQ(messages.messages().size(), 1u) << testsupport::Readable(Texts());
+      }
+      EXPECT_EQ(before, testsupport::Fingerprint(settings));
+    }
   }
-  EXPECT_TRUE(base::DirExists(SettingsFile() + "/inside"));
-  std::filesystem::remove_all(SettingsFile());
-  std::filesystem::create_symlink("vantrel.cfg", SettingsFile());
-  Start();
-  form.reset();
-  EXPECT_TRUE(std::filesystem::is_symlink(SettingsFile()));
 }
 
 TEST_F(StartupTest, ASettingsFileRemovedWhileRunningIsWrittenAnewAtTheEnd) {

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/file_names.h"
 #include "base/files.h"
+#include "base/stores.h"
 #include "base/fixed_record.h"
 #include "base/values.h"
 
@@ -57,33 +58,31 @@ void SaveMarkFile(const std::string& work_folder, std::string_view key, MarkReco
   marks.RaceKey = std::string(key.substr(0, 16));
   marks.MarkFileName = FileNameOf(key);
   marks.Marks[0] = 1;
-  base::WriteFileAtomic(MarkFilePath(work_folder, key), MarkRecordBytes(marks), IsDayWorkFileName);
+  base::WriteStore(MarkFilePath(work_folder, key), MarkRecordBytes(marks), IsDayWorkFileName);
 }
 
 std::optional<SetAsideRecord> LoadMarkFile(const std::string& work_folder, std::string_view key,
                                            MarkRecord& marks) {
-  const std::string path = MarkFilePath(work_folder, key);
-  std::string reason;
-  switch (base::EntryAt(path)) {
-    case base::Entry::kNothing:
-      ResetMarks(marks);
-      return std::nullopt;
-    case base::Entry::kFile: {
-      const std::string bytes = base::ReadFileBytes(path);
-      if (bytes.size() >= kMarkRecordSize) {
-        marks = MarkRecordOfBytes(bytes);
-        return std::nullopt;
-      }
-      reason = "The mark file \"" + base::PathText(path) + "\" is shorter than a mark record";
-      break;
-    }
-    case base::Entry::kOther:
-      reason = base::NotAFile(path).what();
-      break;
+  // What a save of the race without marks writes: the run goes on with it in place of a
+  // file that cannot be read.
+  MarkRecord none = marks;
+  ResetMarks(none);
+  none.RaceKey = std::string(key.substr(0, 16));
+  none.MarkFileName = FileNameOf(key);
+  base::StoredRecord stored;
+  try {
+    stored = base::ReadRecordStore(MarkFilePath(work_folder, key), kMarkRecordSize, "mark record",
+                                   base::WhenUnreadable::kKeep, MarkRecordBytes(none));
+  } catch (const base::FileError&) {
+    ResetMarks(marks);
+    throw;
   }
-  SetAsideRecord set_aside{path, base::SetAside(path, "damaged"), reason};
-  ResetMarks(marks);
-  return set_aside;
+  if (stored.bytes) {
+    marks = MarkRecordOfBytes(*stored.bytes);
+  } else {
+    ResetMarks(marks);
+  }
+  return std::move(stored.set_aside);
 }
 
 int32_t ToggleMark(int32_t mark, bool ctrl, bool alt) {

@@ -46,17 +46,18 @@ std::string MarkFilePath(const std::string& work_folder, std::string_view race_k
 
 // Writes the marks as the mark file of the race with this key: RaceKey := key,
 // MarkFileName := characters 9-16 + ".mrk", Marks entry 0 := 1; the file is replaced
-// whole, never left half-written. An empty key writes nothing. A failure throws
-// base::FileError naming the file.
+// whole, never left half-written (base::WriteStore: never over a file that could not be
+// read). An empty key writes nothing. A failure throws base::FileError naming the file.
 void SaveMarkFile(const std::string& work_folder, std::string_view race_key, MarkRecord& marks);
 
 // Reads the mark file of the race with this key into `marks`, all fields. Without the file,
-// or with one shorter than a record or something else than a file in its place, the race
-// has no marks: Marks entry 0 := 1, the other entries and all ReservedMarks := 0, RaceKey
-// and MarkFileName kept. What holds no record is first set aside (base::SetAside with
-// "damaged"), so that the next save does not write over it; the result then says so. A
-// file that cannot be read or looked at, or one that cannot be set aside, throws
-// base::FileError.
+// or with one shorter than a record or something else than a plain file in its place, the
+// race has no marks: Marks entry 0 := 1, the other entries and all ReservedMarks := 0,
+// RaceKey and MarkFileName kept. What holds no record is first set aside (base::SetAside
+// with "damaged"), so that the next save does not write over it; the result then says so.
+// A file that cannot be read or looked at (a link that leads nowhere among them) leaves the
+// race without marks too and throws base::UnreadableStore: it is the user's, and no save of
+// this run writes over it (base::WriteStore). A file that cannot be set aside throws as well.
 std::optional<SetAsideRecord> LoadMarkFile(const std::string& work_folder,
                                            std::string_view race_key, MarkRecord& marks);
 

@@ -31,6 +31,21 @@ void CheckPostTime(const RaceChoice& c, const RaceOddsRecord& race) {
   }
 }
 
+// The odds-timing file must be a plain file; what else stands there is told with the way out.
+void CheckTimingFile(const std::string& path) {
+  const std::string choose = ". Choose another one in 設定・ヘルプ.";
+  base::Entry entry;
+  try {
+    entry = base::EntryAt(path);
+  } catch (const base::FileError& e) {
+    throw base::FileError(std::string(e.what()) + choose);
+  }
+  if (entry == base::Entry::kFile) return;
+  throw base::FileError("The odds-timing file \"" + base::PathText(path) + "\" " +
+                        (entry == base::Entry::kNothing ? "does not exist" : "is not a file") +
+                        choose);
+}
+
 }  // namespace
 
 void LoadChosenRace(const RaceChoice& c, RaceOddsRecord& current) {
@@ -44,10 +59,7 @@ void LoadChosenRace(const RaceChoice& c, RaceOddsRecord& current) {
   LoadRunnerRows(current, runner_lines, TrackCodeToName(c.track_code), RaceNumberText(c.race),
                  base::FileAgeDos(runner_file), runner_file);
 
-  if (!base::FileExists(c.timing_file_path)) {
-    throw base::FileError("The odds-timing file \"" + base::PathText(c.timing_file_path) +
-                          "\" does not exist. Choose another one in 設定・ヘルプ.");
-  }
+  CheckTimingFile(c.timing_file_path);
   const std::vector<std::string> timing_lines = base::ReadLines(c.timing_file_path);
   if (!timing_lines.empty()) CheckPostTime(c, current);
   SnapshotTimes times = MatchSnapshotTimes(timing_lines, current.PostTime(), c.timing_file_path);

@@ -109,11 +109,12 @@ RaceOddsRecord ReadRaceOddsRecord(const std::string& path) {
 
 namespace {
 
+constexpr char kRecordName[] = "race record";
+
 void CheckHoldsARecord(const std::string& path, const std::string& bytes) {
   if (bytes.size() < RaceOddsRecord::kSize) {
-    throw base::FileError("Read beyond end of file \"" + base::PathText(path) + "\": it holds " +
-                          std::to_string(bytes.size()) + " bytes, a race record " +
-                          std::to_string(RaceOddsRecord::kSize));
+    throw base::FileError(
+        base::ShortRecordText(path, bytes.size(), RaceOddsRecord::kSize, kRecordName));
   }
 }
 
@@ -134,31 +135,15 @@ bool IsDayWorkFileName(std::string_view name) {
 }
 
 void WriteRaceOddsRecord(const std::string& path, const RaceOddsRecord& record) {
-  base::WriteFileAtomic(path, record.bytes(), IsDayWorkFileName);
+  base::WriteStore(path, record.bytes(), IsDayWorkFileName);
 }
 
 std::optional<std::string> ReadStoredRecordBytes(const std::string& path,
                                                  std::vector<SetAsideRecord>& set_aside) {
-  std::string reason;
-  if (base::FileExists(path)) {
-    try {
-      std::string bytes = base::ReadFileBytes(path);
-      CheckHoldsARecord(path, bytes);
-      return bytes;
-    } catch (const base::FileError& e) {
-      reason = e.what();
-    }
-  } else if (base::PathExists(path)) {
-    reason = base::NotAFile(path).what();
-  } else {
-    return std::nullopt;
-  }
-  try {
-    set_aside.push_back({path, base::SetAside(path, "damaged"), reason});
-  } catch (const base::FileError& e) {
-    throw base::FileError(reason + "; " + e.what());
-  }
-  return std::nullopt;
+  base::StoredRecord stored = base::ReadRecordStore(path, RaceOddsRecord::kSize, kRecordName,
+                                                    base::WhenUnreadable::kSetAside);
+  if (stored.set_aside) set_aside.push_back(std::move(*stored.set_aside));
+  return std::move(stored.bytes);
 }
 
 std::string SetAsideMessage(const std::vector<SetAsideRecord>& set_aside) {

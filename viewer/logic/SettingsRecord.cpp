@@ -4,6 +4,7 @@
 #include "base/file_names.h"
 #include "base/files.h"
 #include "base/fixed_record.h"
+#include "base/stores.h"
 
 namespace viewer {
 namespace {
@@ -53,15 +54,24 @@ SettingsRecord ReadSettingsFile(const std::string& path) {
   return SettingsOfBytes(base::ReadFileBytes(path), path);
 }
 
+std::optional<SettingsRecord> ReadSettingsStore(const std::string& path) {
+  const std::optional<std::string> bytes =
+      base::ReadStore(path, SettingsBytes(DefaultSettings()));
+  if (!bytes) return std::nullopt;
+  return SettingsOfBytes(*bytes, path);
+}
+
 void WriteSettingsFile(const std::string& path, const SettingsRecord& settings) {
   std::string bytes = SettingsBytes(settings);
-  // Only a file that is not there is made: one that cannot be looked at, or something
-  // else in its place, is not written over.
-  if (base::FileOrNothing(path)) {
-    std::string old = base::ReadFileBytes(path);
-    if (old.size() > bytes.size()) bytes += old.substr(bytes.size());
+  // The bytes behind the record stay. A file that cannot be read gives none: the write then
+  // leaves it as it is (base::WriteStore).
+  try {
+    if (std::optional<std::string> old = base::ReadStore(path)) {
+      if (old->size() > bytes.size()) bytes += old->substr(bytes.size());
+    }
+  } catch (const base::UnreadableStore&) {
   }
-  base::WriteFileAtomic(path, bytes);
+  base::WriteStore(path, bytes);
 }
 
 }  // namespace viewer

@@ -3,6 +3,7 @@
 // the program's own path with the extension ".cfg", beside the program.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,16 @@ void SetViewerProgramPath(std::string path);
 // Reads the record of the file; a missing file or one shorter than a record throws
 // base::FileError naming it.
 SettingsRecord ReadSettingsFile(const std::string& path);
+// The record of the settings file as the viewer's start reads it: none when nothing has its
+// name. One that cannot be read throws base::UnreadableStore (the run then goes on with the
+// defaults, and no write of the run goes over the file); one shorter than a record throws
+// base::FileError.
+std::optional<SettingsRecord> ReadSettingsStore(const std::string& path);
 // Writes the record as the file's first 33 bytes, keeping any bytes behind them, never
-// leaving the file half-written; a missing file is made. A path that cannot be looked at,
-// or holds something else than a file, throws base::FileError and nothing is written.
+// leaving the file half-written; a missing file is made. A file that could not be read in
+// this run, or anything else than a plain file at the path, is not written over
+// (base::WriteStore): a write of other settings than the defaults then throws
+// base::StoreNotWritten, once.
 void WriteSettingsFile(const std::string& path, const SettingsRecord& settings);
 
 }  // namespace viewer

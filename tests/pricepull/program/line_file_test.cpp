@@ -172,7 +172,7 @@ TEST_F(LineFileTest, TheTextsNameAFolderOfAnyNameAsItReads) {
     std::string status, log;  // UTF-8
   } cases[] = {
       {[&] { LineFile().Create(file); }, Utf8(u8"ファイルを作成できません：") + file,
-       Utf8(u8"ファイルエラー:cannot create ") + file + ": " + std::strerror(EISDIR) + "\r\n"},
+       Utf8(u8"ファイルエラー:cannot create ") + file + ": it is not a file\r\n"},
       {[&] { fetch::MakeDayFolder(day_folder); }, Utf8(u8"フォルダを作成できません：") + day_folder,
        Utf8(u8"ファイルエラー:cannot create the folder ") + day_folder + "\r\n"},
   };
