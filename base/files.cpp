@@ -21,7 +21,7 @@ namespace base {
 namespace {
 
 FileError OpenError(const std::string& path) {
-  return FileError("Cannot open file \"" + PathText(path) + "\". " + std::strerror(errno));
+  return FileError("Cannot open file \"" + PathText(path) + "\". " + SystemCause(errno));
 }
 
 }  // namespace
@@ -45,14 +45,14 @@ bool FileExistsOrThrow(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return false;
-  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + std::strerror(errno));
+  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + SystemCause(errno));
 }
 
 Entry EntryAt(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Entry::kFile : Entry::kOther;
   if (errno == ENOENT) return Entry::kNothing;
-  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + std::strerror(errno));
+  throw FileError("Cannot look for file \"" + PathText(path) + "\". " + SystemCause(errno));
 }
 
 bool FileOrNothing(const std::string& path) {
@@ -101,7 +101,7 @@ FileBuffer ReadFileBuffer(const std::string& path) {
     if (n < 0) {
       const int cause = errno;
       ::close(fd);
-      throw FileError("Read error on file \"" + PathText(path) + "\". " + std::strerror(cause));
+      throw FileError("Read error on file \"" + PathText(path) + "\". " + SystemCause(cause));
     }
     if (n == 0) break;
     buffer.size_ += static_cast<size_t>(n);
@@ -174,7 +174,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
                     "\": another program holds its temporary file \"" + PathText(tmp) + "\"");
   }
   if (fd < 0) {
-    throw FileError("Cannot create file \"" + PathText(path) + "\". " + std::strerror(errno));
+    throw FileError("Cannot create file \"" + PathText(path) + "\". " + SystemCause(errno));
   }
   // Ends the write: the temporary file goes (unless another program's file took its name).
   auto fail = [&](const std::string& text) {
@@ -183,7 +183,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
     throw FileError(text);
   };
   auto write_error = [&](int error) {
-    fail("Write error on file \"" + PathText(path) + "\". " + std::strerror(error));
+    fail("Write error on file \"" + PathText(path) + "\". " + SystemCause(error));
   };
   size_t done = 0;
   while (done < bytes.size()) {
@@ -203,7 +203,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
   }
   // The file keeps its lock until it has its final name.
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    fail("Cannot create file \"" + PathText(path) + "\". " + std::strerror(errno));
+    fail("Cannot create file \"" + PathText(path) + "\". " + SystemCause(errno));
   }
   if (::close(fd) != 0) throw FileError("Write error on file \"" + PathText(path) + "\"");
 }
@@ -298,7 +298,7 @@ std::string SetAside(const std::string& path, std::string_view reason) {
     }
     if (errno != EEXIST) break;
   }
-  throw FileError("Cannot rename \"" + PathText(path) + "\". " + std::strerror(errno));
+  throw FileError("Cannot rename \"" + PathText(path) + "\". " + SystemCause(errno));
 }
 
 bool MakeDirs(const std::string& path) {
