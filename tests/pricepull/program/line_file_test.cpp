@@ -188,7 +188,7 @@ TEST_F(LineFileTest, TheTextsNameAFolderOfAnyNameAsItReads) {
   }
 }
 
-// On a Japanese desktop the status panel's detail and the log line give the system's cause
+// On a Japanese desktop the log line of a file that cannot be made gives the system's cause
 // in Japanese, as Shift-JIS text like the rest of the line.
 TEST_F(LineFileTest, TheLogGivesTheJapaneseCauseOnAJapaneseDesktop) {
   testsupport::SystemLanguage japanese("ja");
