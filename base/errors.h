@@ -1,5 +1,6 @@
 // The errors that end an event handler: a file that cannot be opened or is short, a text
 // that is not a number, an index outside a list. The window layer shows what() to the user.
+// Also the system's cause of a failure, as such a message names it.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -28,5 +29,11 @@ ConversionError NotAFloat(std::string_view text);
 ConversionError NotATime(std::string_view text);
 ConversionError NotADate(std::string_view text);
 Error IndexOutOfBounds(long index);
+
+// The system's text for an errno value, for a message that names the cause of a failure: in
+// the user's language (the process's locale, as the window system sets it at start),
+// converted from the locale's codeset to Shift-JIS ("?" for a character code page 932 lacks).
+// errno is left as it was, so one expression can name the path and the cause.
+std::string SystemCause(int error);
 
 }  // namespace base

@@ -36,7 +36,7 @@ std::string CauseAt(const std::string& path, int error) {
     target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return "It is a link to \"" + PathText(target) + "\", which is not there";
   }
-  return std::strerror(error);
+  return SystemCause(error);
 }
 
 FileError OpenError(const std::string& path, int error) {
@@ -140,7 +140,7 @@ FileBuffer ReadFileBuffer(const std::string& path) {
     if (n < 0) {
       const int cause = errno;
       ::close(fd);
-      throw FileError("Read error on file \"" + PathText(path) + "\". " + std::strerror(cause));
+      throw FileError("Read error on file \"" + PathText(path) + "\". " + SystemCause(cause));
     }
     if (n == 0) break;
     buffer.size_ += static_cast<size_t>(n);
@@ -207,7 +207,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
   }
   if (fd < 0) {
     throw FileError("Cannot create file \"" + PathText(path) + "\": its temporary file \"" +
-                    PathText(tmp) + "\" cannot be made. " + std::strerror(errno));
+                    PathText(tmp) + "\" cannot be made. " + SystemCause(errno));
   }
   // Ends the write: the temporary file goes (unless another program's file took its name).
   auto fail = [&](const std::string& text) {
@@ -216,7 +216,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
     throw FileError(text);
   };
   auto write_error = [&](int error) {
-    fail("Write error on file \"" + PathText(path) + "\". " + std::strerror(error));
+    fail("Write error on file \"" + PathText(path) + "\". " + SystemCause(error));
   };
   size_t done = 0;
   while (done < bytes.size()) {
@@ -236,7 +236,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
   }
   // The file keeps its lock until it has its final name.
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    fail("Cannot create file \"" + PathText(path) + "\". " + std::strerror(errno));
+    fail("Cannot create file \"" + PathText(path) + "\". " + SystemCause(errno));
   }
   if (::close(fd) != 0) throw FileError("Write error on file \"" + PathText(path) + "\"");
 }
@@ -352,7 +352,7 @@ std::string SetAside(const std::string& path, std::string_view reason) {
     }
     if (errno != EEXIST) break;
   }
-  throw FileError("Cannot rename \"" + PathText(path) + "\". " + std::strerror(errno));
+  throw FileError("Cannot rename \"" + PathText(path) + "\". " + SystemCause(errno));
 }
 
 bool MakeDirs(const std::string& path) {

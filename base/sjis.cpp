@@ -64,6 +64,8 @@ class Converter {
 
 size_t SkipSjisChar(std::string_view rest) { return NextCharPos(rest, 0); }
 
+size_t SkipByte(std::string_view) { return 1; }
+
 size_t SkipUtf8Char(std::string_view rest) {
   size_t n = 1;
   while (n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
@@ -80,6 +82,13 @@ std::string SjisToUtf8(std::string_view sjis) {
 std::string Utf8ToSjis(std::string_view utf8) {
   thread_local Converter conv("CP932", "UTF-8");
   return conv.Run(utf8, "?", SkipUtf8Char);
+}
+
+std::string CodesetToSjis(std::string_view text, const char* codeset) {
+  // By way of UTF-8, which holds every character of every codeset: a character code page
+  // 932 lacks is then skipped whole, whatever its length in the codeset.
+  Converter to_utf8("UTF-8", codeset);
+  return Utf8ToSjis(to_utf8.Run(text, "\xEF\xBF\xBD", SkipByte));
 }
 
 }  // namespace base

@@ -33,4 +33,9 @@ constexpr std::size_t NextCharPos(std::string_view s, std::size_t pos) {
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
 
+// Text in the named codeset (as nl_langinfo(CODESET) names a locale's: "UTF-8",
+// "ANSI_X3.4-1968", "EUC-JP", ...) as code page 932 bytes: "?" for a character code page 932
+// lacks and for each byte the codeset does not read. Does not throw.
+std::string CodesetToSjis(std::string_view text, const char* codeset);
+
 }  // namespace base

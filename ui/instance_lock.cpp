@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/errors.h"
 #include "base/file_names.h"
@@ -36,7 +35,7 @@ InstanceLock::InstanceLock(const std::string& name) : path_(LockPath(name)) {
   int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
     throw base::FileError("Cannot open the lock file " + base::PathText(path_) + ": " +
-                          std::strerror(errno));
+                          base::SystemCause(errno));
   }
   int rc;
   do {
@@ -50,7 +49,7 @@ InstanceLock::InstanceLock(const std::string& name) : path_(LockPath(name)) {
   close(fd);
   if (error != EWOULDBLOCK) {
     throw base::FileError("Cannot lock the file " + base::PathText(path_) + ": " +
-                          std::strerror(error));
+                          base::SystemCause(error));
   }
 }
 

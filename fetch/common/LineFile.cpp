@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "base/file_names.h"
 #include "base/files.h"
@@ -15,8 +14,6 @@ namespace fetch {
 namespace {
 
 constexpr std::string_view kPartEnd = ".part";
-
-std::string Reason(int error) { return std::strerror(error); }
 
 void MakeFolder(const std::string& folder) {
   if (base::DirExists(folder)) return;
@@ -66,7 +63,8 @@ void LineFile::Abandon() noexcept { Discard(); }
 void LineFile::Fail(const std::string& status, const char* what) {
   int error = errno;
   Discard();
-  throw OutputError(status, std::string(what) + " " + base::PathText(path_) + ": " + Reason(error));
+  throw OutputError(
+      status, std::string(what) + " " + base::PathText(path_) + ": " + base::SystemCause(error));
 }
 
 void LineFile::Create(const std::string& path) {
@@ -100,7 +98,7 @@ void LineFile::Create(const std::string& path) {
     temp_.clear();
     throw OutputError(CannotCreateFileText(path), "cannot create " + base::PathText(path) +
                                                       ": its temporary file " +
-                                                      base::PathText(temp) + ": " + Reason(error));
+                                                      base::PathText(temp) + ": " + base::SystemCause(error));
   }
   file_ = ::fdopen(fd, "wb");
   if (!file_) {

@@ -72,6 +72,32 @@ TEST(Sjis, BadBytesAreReplacedNotDropped) {
                                     "b"));  // an emoji has no code
 }
 
+// A locale's text, whatever its codeset, comes as code page 932 bytes; what that code page
+// lacks, and a byte the codeset does not read, is "?".
+TEST(Sjis, ALocalesTextConvertsFromItsCodeset) {
+  const struct {
+    const char* codeset;
+    std::string text;
+    std::string sjis;
+  } cases[] = {
+      {"UTF-8", testsupport::Utf8(u8"ファイルがありません"), "ファイルがありません"},
+      {"UTF-8", testsupport::Utf8(u8"a😀①b"), "a?①b"},
+      {"UTF-8",
+       "a\xFF\xE3\x83"
+       "b",
+       "a???b"},
+      {"ANSI_X3.4-1968", "No such file or directory", "No such file or directory"},
+      {"ANSI_X3.4-1968",
+       "a\xE9"
+       "b",
+       "a?b"},
+      {"EUC-JP", "\xA5\xD5\xA5\xA1\xA5\xA4\xA5\xEB", "ファイル"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_SJIS_EQ(c.sjis, base::CodesetToSjis(c.text, c.codeset)) << c.codeset;
+  }
+}
+
 TEST(Sjis, LongTextsConvertWhole) {
   std::string sjis;
   for (int i = 0; i < 20000; ++i) sjis += "馬";

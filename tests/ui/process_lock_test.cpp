@@ -9,6 +9,8 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "tests/support/sjis_assert.h"
+#include "tests/support/system_language.h"
 #include "tests/support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/instance_lock.h"
@@ -137,6 +139,21 @@ TEST(InstanceLockErrorTest, AnUnusableLockFolderIsAnError) {
   setenv("VANTREL_LOCK_DIR", "/nonexistent/folder", 1);
   EXPECT_THROW(ui::InstanceLock("Vantrel Program"), base::FileError);
   unsetenv("VANTREL_LOCK_DIR");
+}
+
+// On a Japanese desktop the error gives the system's cause in Japanese, as Shift-JIS text.
+TEST_F(InstanceLockTest, TheErrorGivesTheJapaneseCauseOnAJapaneseDesktop) {
+  testsupport::SystemLanguage japanese("ja");
+  if (!japanese.translated()) GTEST_SKIP() << testsupport::SystemLanguage::kMissing;
+  setenv("VANTREL_LOCK_DIR", (dir / "missing").c_str(), 1);
+  try {
+    ui::InstanceLock lock("Vantrel Program");
+    ADD_FAILURE() << "locked in a folder that is not there";
+  } catch (const base::FileError& e) {
+    EXPECT_SJIS_EQ("Cannot open the lock file " + dir / "missing/Vantrel Program.lock" +
+                       ": そのようなファイルやディレクトリはありません",
+                   e.what());
+  }
 }
 
 }  // namespace

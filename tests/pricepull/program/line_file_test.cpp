@@ -19,6 +19,7 @@
 #include "tests/support/close_watch.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
+#include "tests/support/system_language.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -184,6 +185,23 @@ TEST_F(LineFileTest, TheTextsNameAFolderOfAnyNameAsItReads) {
       EXPECT_EQ(c.status, base::SjisToUtf8(e.status()));
       EXPECT_EQ(c.log, base::SjisToUtf8(fetch::FileErrorLog(e.what())));
     }
+  }
+}
+
+// On a Japanese desktop the log line of a file that cannot be made gives the system's cause
+// in Japanese, as Shift-JIS text like the rest of the line.
+TEST_F(LineFileTest, TheLogGivesTheJapaneseCauseOnAJapaneseDesktop) {
+  testsupport::SystemLanguage japanese("ja");
+  if (!japanese.translated()) GTEST_SKIP() << testsupport::SystemLanguage::kMissing;
+  const std::string file = dir / "missing/JR05162411.CSV";  // in a folder that is not there
+  try {
+    LineFile().Create(file);
+    ADD_FAILURE() << file;
+  } catch (const fetch::OutputError& e) {
+    EXPECT_SJIS_EQ("ファイルエラー:cannot create " + file + ": its temporary file " + file + "." +
+                       std::to_string(::getpid()) +
+                       ".part: そのようなファイルやディレクトリはありません\r\n",
+                   fetch::FileErrorLog(e.what()));
   }
 }
 
