@@ -24,8 +24,8 @@ void SetCaption(const AnalysisHeader& h, AnalysisWindow kind) {
   if (h.window) h.window->SetCaption(AnalysisWindowCaption(kind, State.CurrentRace));
 }
 
-std::string TrackText() { return GetTrackCaption(State.ChosenTrackIndex); }
-std::string RaceText() { return GetRaceCaption(State.ChosenRaceIndex); }
+std::string TrackText() { return State.ShownTrackCaption; }
+std::string RaceText() { return State.ShownRaceCaption; }
 std::string Time1Text() { return GetTime1Caption(State.ChosenTime1Button); }
 std::string Time2Text() { return GetTime2Caption(State.ChosenTime2Button); }
 

@@ -20,9 +20,10 @@ extern AnalysisHeader QuinellaWindowHeader;  // Form3, QuinellaWindowOpen
 extern AnalysisHeader BracketWindowHeader;   // Form4, BracketWindowOpen
 
 // For each open window in the order per-horse, quinella, bracket, its caption and header
-// fields from the chosen buttons and CurrentRace, each in the window's own order (a field
-// changes, and its change handler runs, only when its text differs). An error in one
-// window's update is reported and the next window still gets its header.
+// fields from the captions of the race on show, the chosen time buttons and CurrentRace,
+// each in the window's own order (a field changes, and its change handler runs, only when
+// its text differs). An error in one window's update is reported and the next window still
+// gets its header.
 void WriteOpenAnalysisHeaders();
 
 // Closes the open windows, per-horse first, then quinella, then bracket; their close

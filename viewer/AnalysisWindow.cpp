@@ -109,7 +109,7 @@ void AnalysisForm::RebuildTable() {
 void AnalysisForm::NoteResorted() { rebuilt_ = false; }
 
 void AnalysisForm::CloseAnalysisWindow(ui::CloseAction& action) {
-  if (kind_.shows_marks) Reporting(SaveCurrentMarks);
+  if (kind_.shows_marks) Reporting([] { SaveCurrentMarks(MarkWrite::kChanged); });
   State.*kind_.open_flag = 0;
   action = ui::CloseAction::kFree;
 }
@@ -170,46 +170,57 @@ void ShowMemoText(ui::Memo& memo, const MemoText& text) {
 
 namespace {
 
-// The mark file written last and what it holds: the same marks for the same race need no
-// second write, nor a read back (a header change rebuilds up to four times).
-struct WrittenMarks {
+// The marks last written, read or tried, and the file: the same marks for the same race are
+// not written again (a header change rebuilds up to four times), nor read back.
+struct StoredMarks {
   std::string path;
   MarkRecord record;
+  bool failed = false;  // the last try to write them failed: the file does not hold them
 };
-std::optional<WrittenMarks> written_marks;
+std::optional<StoredMarks> stored_marks;
 
 }  // namespace
 
 void ResetMarks() {
   CurrentMarks = MarkRecord{};
   MarkKey.clear();
-  written_marks.reset();
+  stored_marks.reset();
 }
 
-void SaveCurrentMarks() {
+void SaveCurrentMarks(MarkWrite when) {
   if (MarkKey.empty()) return;
   const std::string path = MarkFilePath(State.WorkFolder, MarkKey);
-  if (written_marks && written_marks->path == path && written_marks->record == CurrentMarks) {
+  if (stored_marks && stored_marks->path == path && stored_marks->record == CurrentMarks &&
+      (!stored_marks->failed || when == MarkWrite::kChanged)) {
     return;
   }
-  written_marks.reset();
-  SaveMarkFile(State.WorkFolder, MarkKey, CurrentMarks);
-  written_marks = WrittenMarks{path, CurrentMarks};
+  if (mark_write_for_test) mark_write_for_test(path);
+  try {
+    SaveMarkFile(State.WorkFolder, MarkKey, CurrentMarks);
+  } catch (...) {
+    stored_marks = StoredMarks{path, CurrentMarks, true};
+    throw;
+  }
+  stored_marks = StoredMarks{path, CurrentMarks, false};
 }
 
 void TakeMarksOfCurrentRace() {
-  Reporting(SaveCurrentMarks);
-  MarkKey = State.CurrentRace.RaceKey();
+  const std::string key = State.CurrentRace.RaceKey();
+  const MarkWrite when = key == MarkKey ? MarkWrite::kChanged : MarkWrite::kChangedOrFailed;
+  Reporting([when] { SaveCurrentMarks(when); });
+  MarkKey = key;
+  const std::string path = MarkFilePath(State.WorkFolder, MarkKey);
+  if (stored_marks && stored_marks->path == path) {
+    CurrentMarks = stored_marks->record;
+    return;
+  }
   try {
-    if (written_marks && written_marks->path == MarkFilePath(State.WorkFolder, MarkKey)) {
-      CurrentMarks = written_marks->record;
-    } else {
-      if (auto set_aside = LoadMarkFile(State.WorkFolder, MarkKey, CurrentMarks)) {
-        // The reason names the file.
-        ReportFailure(set_aside->reason + ". It is kept as \"" +
-                      base::PathText(set_aside->kept_as) + "\", and the race shows no marks.");
-      }
+    if (auto set_aside = LoadMarkFile(State.WorkFolder, MarkKey, CurrentMarks)) {
+      // The reason names the file.
+      ReportFailure(set_aside->reason + ". It is kept as \"" + base::PathText(set_aside->kept_as) +
+                    "\", and the race shows no marks.");
     }
+    stored_marks = StoredMarks{path, CurrentMarks, false};  // what the file holds
   } catch (const std::exception& e) {
     // The race shows no marks, and nothing is written over the file that could not be read.
     CurrentMarks.Marks.fill(0);

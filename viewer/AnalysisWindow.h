@@ -6,6 +6,7 @@
 // operation. The windows differ only in the data they hand in.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -43,9 +44,9 @@ class AnalysisForm : public ui::Form {
  public:
   ~AnalysisForm() override;
 
-  // The close handler's work: the marks in memory are written when the window shows them,
-  // the open flag is cleared and the window is freed from the message loop once its close
-  // has returned.
+  // The close handler's work: the marks in memory are written when the window shows them
+  // and they changed since they were last written, read or tried; the open flag is cleared
+  // and the window is freed from the message loop once its close has returned.
   void CloseAnalysisWindow(ui::CloseAction& action);
   // Draws the table anew (a mark changed).
   virtual void RepaintTable() {}
@@ -128,11 +129,19 @@ void ShowMemoText(ui::Memo& memo, const MemoText& text);
 
 // The marks step of a table rebuild: the marks in memory are written for the race shown
 // until now (MarkKey), MarkKey becomes the key of CurrentRace and that race's marks are
-// read. A file that cannot be written or read is reported and the rebuild goes on.
+// read. A file that cannot be written or read is reported and the rebuild goes on. A
+// change of race tries a failed write of the race shown until now once more; while the
+// write of the race on show has failed, its marks stay as they are and are not read back.
 void TakeMarksOfCurrentRace();
-// Writes the marks in memory for MarkKey (nothing while it is empty, nor when the file
-// holds them already from the last write); a failure throws base::Error naming the file.
-void SaveCurrentMarks();
+// When SaveCurrentMarks writes: only marks that changed since they were last written, read
+// or tried for the race; or also marks whose last write failed.
+enum class MarkWrite { kChanged, kChangedOrFailed };
+// Writes the marks in memory for MarkKey (nothing while it is empty) when `when` asks for
+// it, so one user action that rebuilds several times tries a write at most once. A failure
+// is remembered as tried and throws base::Error naming the file.
+void SaveCurrentMarks(MarkWrite when);
+// Called with the mark file's path at each write SaveCurrentMarks tries; for tests.
+inline std::function<void(const std::string& path)> mark_write_for_test;
 // No marks and no mark key: the state of a viewer that has just started.
 void ResetMarks();
 // A user's click on a row of a table whose column `horse_column` holds the horse numbers:

@@ -41,9 +41,11 @@ void TForm1::Track1Click() {
   auto tell = [&set_aside] {
     if (!set_aside.empty()) ui::ShowMessage(SetAsideMessage(set_aside));
   };
+  // Each race's record in turn: CurrentRace stays the race on show until a race is chosen.
+  RaceOddsRecord buffer;
   try {
-    RefreshRaceHeaders(lines, base::FileAgeDos(race_file), State.DayWorkFolder, State.CurrentRace,
-                       race_file, &set_aside);
+    RefreshRaceHeaders(lines, base::FileAgeDos(race_file), State.DayWorkFolder, buffer, race_file,
+                       &set_aside);
   } catch (...) {
     tell();
     throw;
@@ -89,6 +91,8 @@ void TForm1::Race1Click() {
     return;
   }
   State.ChosenRaceIndex = a;
+  State.ShownTrackCaption = GetTrackCaption(State.ChosenTrackIndex);
+  State.ShownRaceCaption = GetRaceCaption(a);
 
   // Every caption of both rows is set here (" " where no snapshot is filled), so that a
   // caption that stays the same is not blanked and written again.

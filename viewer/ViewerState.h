@@ -1,7 +1,8 @@
 // The unit-level variables of MainForm through which the viewer's windows share the
 // folders, the current choice of day, racecourse, race and odds times, the chosen race's
 // record and the settings. Everything is zero or empty when the program starts (the main
-// window's creation resets it); all of it is read and written on the window thread only.
+// window's creation resets it; the captions of the race on show are then a blank); all of it
+// is read and written on the window thread only.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,6 +31,10 @@ struct ViewerState {
   int32_t ChosenRaceIndex = 0;    // 1-12
   int32_t ChosenTime1Button = 0;  // 1-6
   int32_t ChosenTime2Button = 0;  // 1-6
+  // The captions of the racecourse and race buttons of the race on show, taken when the race
+  // is chosen (" " before any): a racecourse press relabels the buttons, not the race shown.
+  std::string ShownTrackCaption = " ";
+  std::string ShownRaceCaption = " ";
   // The snapshots of CurrentRace whose SlotNumber are the two chosen buttons.
   int32_t Time1Snapshot = 0;
   int32_t Time2Snapshot = 0;
@@ -37,7 +42,7 @@ struct ViewerState {
   uint8_t HorseWindowOpen = 0;
   uint8_t QuinellaWindowOpen = 0;
   uint8_t BracketWindowOpen = 0;
-  RaceOddsRecord CurrentRace;
+  RaceOddsRecord CurrentRace;  // the record of the race on show, loaded by a race choice
   SettingsRecord Settings;
 };
 

@@ -4,9 +4,15 @@
 // table that its buttons accept.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/files.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/viewer/analysis_window.h"
 #include "viewer/logic/HorseTable.h"
@@ -18,12 +24,6 @@ using viewertest::WindowRace;
 
 class AnalysisRebuildTest : public viewertest::AnalysisWindowTest {
  protected:
-  // Race 10's record file: its one odds announcement lies before the first slot time, so a
-  // race choice keeps the snapshots 1 (13:00) and 2 (14:00) stored here and shows them.
-  void StoreRace10(const viewer::RaceOddsRecord& record) {
-    base::MakeDirs(WorkDay());
-    testsupport::WriteFile(RecordFile("05020410"), record.bytes());
-  }
   // Race 10 with a place odds at the second time that is no number, as only a damaged
   // record file holds: the per-horse table cannot be built from it; the other windows do not
   // read place odds and show the race.
@@ -157,14 +157,15 @@ TEST_F(AnalysisRebuildTest, AWindowWhoseTableFailedAcceptsItsButtons) {
 TEST_F(AnalysisRebuildTest, SortsAfterARacecoursePressWorkOnTheRaceTheTableShows) {
   ChooseTokyo11();
   OpenAllWindows();
-  // The day's last race gets 12 runners: after the racecourse press it is the record in
-  // memory, while the windows still show race 11 with its three.
+  // The day's last race gets 12 runners: the racecourse press reads and writes its record
+  // last, while the windows and the record in memory stay on race 11 with its three.
   std::vector<std::string> races = base::ReadLines(RaceFile());
   races.back() = viewertest::RaceLine("2024060108031002", "京都", 12);
   testsupport::WriteFile(RaceFile(), viewertest::Lines(races));
   form->Track1.UncheckGroup();
   form->Track1.Click();
-  ASSERT_EQ(viewer::State.CurrentRace.RunnerCount(), 12);
+  ASSERT_EQ(viewer::ReadRaceOddsRecord(RecordFile("08031002")).RunnerCount(), 12);
+  ASSERT_EQ(viewer::State.CurrentRace.RunnerCount(), 3);
 
   viewer::TForm2& horse = *viewer::Form2;
   horse.SpeedButton1.Click();  // 出馬: by horse number
@@ -177,5 +178,71 @@ TEST_F(AnalysisRebuildTest, SortsAfterARacecoursePressWorkOnTheRaceTheTableShows
   EXPECT_EQ(viewer::Form3->Chart1.Points(0).size(), 3u);
   EXPECT_EQ(viewer::Form4->Chart1.Points(0).size(), 3u);
 }
+
+// A racecourse press refreshes every record of the day and relabels the race buttons; the
+// race on show stays. A time chosen after the press shows in each window exactly what it
+// showed for that time before, whether the press wrote every record or stopped at one that
+// another program's lock keeps from being written (param: that lock is held).
+class RacecoursePressTest : public viewertest::AnalysisWindowTest,
+                            public ::testing::WithParamInterface<bool> {
+ protected:
+  // The main window's vote fields, then each window's caption, header fields and table.
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts = VoteFields();
+    auto add = [&texts](const viewer::AnalysisForm& w, const base::TextGrid& table) {
+      texts.push_back(w.Caption());
+      for (const ui::Edit* edit : w.kind().header->Edit) {
+        if (edit) texts.push_back(edit->Text());
+      }
+      for (int row = 0; row < table.RowCount(); ++row) {
+        const std::vector<std::string>& cells = table.RowTexts(row);
+        texts.insert(texts.end(), cells.begin(), cells.end());
+      }
+    };
+    add(*viewer::Form2, viewer::Form2->StringGrid1.Texts());
+    add(*viewer::Form3, viewer::Form3->StringGrid1.Texts());
+    add(*viewer::Form4, viewer::Form4->StringGrid1.Texts());
+    return texts;
+  }
+};
+
+TEST_P(RacecoursePressTest, ATimeChosenAfterItShowsTheRaceOnShow) {
+  const bool write_fails = GetParam();
+  ChooseTokyo11();
+  form->Button4.Click();
+  form->Button5.Click();
+  form->Button6.Click();
+  form->Time13.Click();
+  ui::ProcessMessages();
+  const std::vector<std::string> before = ShownTexts();
+  form->Time11.Click();
+  ASSERT_NE(ShownTexts(), before);
+
+  // A new race file stamp: the press writes every record anew, or stops at race 5.
+  std::filesystem::last_write_time(
+      RaceFile(), std::filesystem::last_write_time(RaceFile()) - std::chrono::hours(1));
+  std::optional<testsupport::LockHolder> holder;
+  if (write_fails) holder.emplace(RecordFile("05020405") + ".tmp~");
+  form->Track2.Click();  // 京都
+  ui::ProcessMessages();
+  if (write_fails) {
+    ASSERT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
+    EXPECT_NE(Texts()[0].find(RecordFile("05020405")), std::string::npos) << Texts()[0];
+    EXPECT_EQ(form->RaceButtons.Caption(11), "11R");  // the captions stay
+  } else {
+    EXPECT_TRUE(Texts().empty()) << testsupport::Readable(Texts());
+    EXPECT_EQ(form->RaceButtons.Caption(11), " ");  // 京都 has two races
+  }
+
+  form->Time13.Click();
+  ui::ProcessMessages();
+  EXPECT_EQ(ShownTexts(), before);
+  EXPECT_EQ(viewer::State.CurrentRace.RaceKey(), viewertest::kTokyo11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Press, RacecoursePressTest, ::testing::Values(false, true),
+                         [](const auto& p) {
+                           return p.param ? "ThatStopsAtARecord" : "ThatWritesEveryRecord";
+                         });
 
 }  // namespace

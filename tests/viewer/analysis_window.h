@@ -162,6 +162,13 @@ class AnalysisWindowTest : public RaceDayTest {
     if (viewer::Form4 && viewer::State.BracketWindowOpen) viewer::Form4->Edit3Change();
   }
 
+  // Race 10's record file: its one odds announcement lies before the first slot time, so a
+  // race choice keeps the snapshots 1 (13:00) and 2 (14:00) stored here and shows them.
+  void StoreRace10(const viewer::RaceOddsRecord& record) {
+    base::MakeDirs(WorkDay());
+    testsupport::WriteFile(RecordFile("05020410"), record.bytes());
+  }
+
   // Runs the message loop over a close: the close request, then the freeing it posts.
   static void FreeClosedWindows() {
     ui::ProcessMessages();

@@ -25,6 +25,7 @@ TEST_F(ChoiceTest, ARacecourseWritesTheHeaderOfEveryRaceOfTheDay) {
   Start();
   ASSERT_TRUE(Texts().empty());
   EXPECT_FALSE(base::PathExists(WorkDay()));
+  const std::string before = State.CurrentRace.bytes();
   form->Track1.Click();
   EXPECT_EQ(State.ChosenTrackIndex, 1);
   EXPECT_EQ(State.ChosenTrackCode, "05");
@@ -60,8 +61,8 @@ TEST_F(ChoiceTest, ARacecourseWritesTheHeaderOfEveryRaceOfTheDay) {
     EXPECT_EQ(ShortStringAt(bytes, RaceOddsRecord::SnapshotOffset(s)), "90000");
   }
   EXPECT_SJIS_EQ("右", ShortStringAt(base::ReadFileBytes(RecordFile("08031001")), 47));
-  // The buffer holds the last line's record.
-  EXPECT_EQ(State.CurrentRace.RaceKey(), "2024060108031002");
+  // The records went through a buffer of the press: the record in memory stays.
+  EXPECT_EQ(State.CurrentRace.bytes(), before);
 
   const std::vector<std::string> captions{" 1R", " 2R", " 3R", " 4R", " 5R", " 6R",
                                           " 7R", " 8R", " 9R", "10R", "11R", " "};

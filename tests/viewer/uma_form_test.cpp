@@ -10,12 +10,15 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <numeric>
+#include <ostream>
 
 #include "base/csv.h"
 #include "fetch/records/DayLines.h"
 #include "tests/records/sample_records.h"
 #include "tests/support/accessible.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/viewer/analysis_window.h"
 #include "ui/qt_text.h"
@@ -319,8 +322,8 @@ TEST_F(HorseWindowTest, MarksSetByClicksReachTheRacesFileAndComeBackWithIt) {
 TEST_F(HorseWindowTest, MarksAreWrittenWhenTheWindowClosesAndWhenTheViewerEnds) {
   viewer::TForm2& w = OpenHorseWindow();
   w.StringGrid1.ClickCell(2, 2);  // the second row: horse 2
-  // The opening's later rebuilds wrote the race's marks as they were then: none.
-  EXPECT_EQ(base::ReadFileBytes(MarkFile()), viewertest::MarkFileBytes(viewertest::kTokyo11, {}));
+  // The opening read the race's marks (none: no file) and had nothing to write.
+  EXPECT_FALSE(base::PathExists(MarkFile()));
   w.Close();
   EXPECT_EQ(base::ReadFileBytes(MarkFile()),
             viewertest::MarkFileBytes(viewertest::kTokyo11, {1, 0, 3}));
@@ -368,6 +371,82 @@ TEST_F(HorseWindowTest, AMarkFileThatCannotBeLookedAtIsToldAndNotWrittenOver) {
   ShowRace(WindowRace(18, viewertest::kTokyo10));
   EXPECT_TRUE(std::filesystem::is_symlink(MarkFile()));
 }
+
+// Another program holds the mark file's temporary file: the user's mark cannot be written.
+// Each rebuild of one user action, and the actions after it with the same marks, try the
+// write at most once between them, the mark stays on show, and it reaches the file by the
+// first save after the other program lets go (param: what the user does then).
+enum class LetGo { kNextRace, kNewMarkAndTime, kViewerEnd };
+struct LetGoCase {
+  const char* name;
+  LetGo then;
+  std::vector<int> marks;  // the file's marks afterwards
+  friend void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HeldMarkFileTest : public viewertest::AnalysisWindowTest,
+                         public ::testing::WithParamInterface<LetGoCase> {
+ protected:
+  void TearDown() override {
+    viewer::mark_write_for_test = nullptr;
+    viewertest::AnalysisWindowTest::TearDown();
+  }
+};
+
+TEST_P(HeldMarkFileTest, OneTryForTheSameMarksAndTheMarkWrittenOnceItIsLetGo) {
+  StoreRace10(WindowRace(3, viewertest::kTokyo10));  // a race with snapshots to go to
+  ChooseTokyo11();
+  form->Button5.Click();  // "馬連分析"
+  viewer::TForm3& pairs = *viewer::Form3;
+  pairs.StringGrid1.ClickCell(8, viewertest::RowOfHorse(pairs.StringGrid1, 5, 2, 3));  // horse 2
+  ASSERT_EQ(viewer::CurrentMarks.Marks[2], 3);
+  ASSERT_FALSE(base::PathExists(MarkFile()));  // the race's marks were read, none written
+
+  std::vector<std::string> tries;
+  viewer::mark_write_for_test = [&tries](const std::string& path) { tries.push_back(path); };
+  auto holder = std::make_unique<testsupport::LockHolder>(MarkFile() + ".tmp~");
+  form->Button4.Click();  // "馬分析": its header changes rebuild both tables
+  ui::ProcessMessages();
+  form->Time13.Click();
+  ui::ProcessMessages();
+  pairs.Close();
+  FreeClosedWindows();
+  form->Button5.Click();
+  ui::ProcessMessages();
+  EXPECT_EQ(tries, std::vector<std::string>{MarkFile()});
+  EXPECT_EQ(messages.messages().size(), 1u) << testsupport::Readable(Texts());
+  // The user's mark stays on show.
+  viewer::TForm2& horses = *viewer::Form2;
+  EXPECT_EQ(viewer::CurrentMarks.Marks[2], 3);
+  const int row2 = viewertest::RowOfHorse(horses.StringGrid1, 1, 2, 3);
+  EXPECT_EQ(horses.StringGrid1DrawCell(2, row2).brush, (ui::Color{255, 213, 236}));
+  EXPECT_FALSE(base::PathExists(MarkFile()));
+
+  holder.reset();  // the other program lets go
+  switch (GetParam().then) {
+    case LetGo::kNextRace:
+      form->Race10.Click();
+      break;
+    case LetGo::kNewMarkAndTime:
+      horses.StringGrid1.ClickCell(2, viewertest::RowOfHorse(horses.StringGrid1, 1, 3, 3));
+      form->Time12.Click();
+      break;
+    case LetGo::kViewerEnd:
+      viewer::DestroyAnalysisWindows();
+      form.reset();
+      break;
+  }
+  EXPECT_EQ(tries.size(), 2u);
+  EXPECT_EQ(base::ReadFileBytes(MarkFile()),
+            viewertest::MarkFileBytes(viewertest::kTokyo11, GetParam().marks));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LetGo, HeldMarkFileTest,
+    ::testing::Values(LetGoCase{"NextRace", LetGo::kNextRace, {1, 0, 3}},
+                      LetGoCase{"NewMarkAndTime", LetGo::kNewMarkAndTime, {1, 0, 3, 3}},
+                      LetGoCase{"ViewerEnd", LetGo::kViewerEnd, {1, 0, 3}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HorseWindowTest, PayoffsFromTheDaysPayoffFileReplaceTheOtherTexts) {
   viewer::TForm2& w = OpenHorseWindow();
@@ -442,8 +521,8 @@ TEST_F(HorseWindowTest, CountdownToPostTimeUnderASetClock) {
 TEST_F(HorseWindowTest, AFailedFileOperationIsToldOnceAndTheWindowStaysUsable) {
   viewer::TForm2& w = OpenHorseWindow();
   w.StringGrid1.ClickCell(2, 1);
+  const viewer::HorseMarks marks = viewer::CurrentMarks.Marks;
   // The mark file's place is taken by a folder: it cannot be written.
-  std::filesystem::remove(MarkFile());
   base::MakeDirs(MarkFile());
   // A payoff line whose amount is no number.
   std::vector<std::string> f(80, "1");
@@ -455,11 +534,13 @@ TEST_F(HorseWindowTest, AFailedFileOperationIsToldOnceAndTheWindowStaysUsable) {
 
   viewer::CheckTime1Button(2);  // a header change: rebuilds up to four times
   ui::ProcessMessages();
-  // The failed write of the marks, then the folder set aside when they are read back.
-  ASSERT_EQ(messages.messages().size(), 3u) << testsupport::Readable(Texts());
+  // The failed write of the marks, once; the user's mark stays on show and is not read
+  // back from the folder.
+  ASSERT_EQ(messages.messages().size(), 2u) << testsupport::Readable(Texts());
   EXPECT_NE(Texts()[0].find(MarkFile()), std::string::npos);
-  EXPECT_NE(Texts()[1].find("\"" + MarkFile() + ".damaged\""), std::string::npos);
-  EXPECT_NE(Texts()[2].find("DH240601.CSV"), std::string::npos);
+  EXPECT_NE(Texts()[1].find("DH240601.CSV"), std::string::npos);
+  EXPECT_EQ(viewer::CurrentMarks.Marks, marks);
+  EXPECT_TRUE(base::DirExists(MarkFile()));
   // The rebuild went on: table, memo and charts are there, the window answers.
   EXPECT_EQ(Column(w, 1, 3), (std::vector<std::string>{" 1", " 2", " 3"}));
   EXPECT_EQ(w.Chart1.Points(0).size(), 3u);
