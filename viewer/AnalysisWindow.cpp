@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/file_names.h"
+#include "base/stores.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/input.h"
@@ -220,14 +221,12 @@ void TakeMarksOfCurrentRace() {
       ReportFailure(set_aside->reason + ". It is kept as \"" + base::PathText(set_aside->kept_as) +
                     "\", and the race shows no marks.");
     }
-    stored_marks = StoredMarks{path, CurrentMarks, false};  // what the file holds
-  } catch (const std::exception& e) {
-    // The race shows no marks, and nothing is written over the file that could not be read.
-    CurrentMarks.Marks.fill(0);
-    CurrentMarks.Marks[0] = 1;
-    MarkKey.clear();
-    ReportFailure(e.what());
+  } catch (const base::UnreadableStore& e) {
+    // The race shows no marks; no save of the run writes over the file (a save of marks the
+    // user sets says so once), and it is told once per run.
+    if (e.first_in_run()) ReportFailure(e.what());
   }
+  stored_marks = StoredMarks{path, CurrentMarks, false};  // what the file holds, or stands for
 }
 
 void ClickRowMark(const ui::StringGrid& grid, int32_t count, int horse_column) {
