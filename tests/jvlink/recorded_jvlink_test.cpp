@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "fetch/jvlink/RecordedJVLink.h"
+#include "tests/support/deadline.h"
 #include "tests/support/temp_dir.h"
 
 namespace jvlink {
@@ -247,6 +250,16 @@ TEST_F(StoredData, RecordedFileVanishedBeforeReadingIsAReadError) {
   EXPECT_EQ(kDamagedData, ReadOnce(jv).rc);
 }
 
+// A recorded file that is a pipe is told at once as not a file, never waited on.
+TEST_F(StoredData, ARecordedFileThatIsAPipeIsDamagedDataAtOnce) {
+  const std::string file = dir / "stored/RACE/RAxx20240301.txt";
+  std::filesystem::remove(file);
+  ASSERT_EQ(0, ::mkfifo(file.c_str(), 0644));
+  const testsupport::Deadline deadline(20);
+  EXPECT_EQ(kDamagedData, Open("20240101000000"));
+  EXPECT_EQ("\"" + file + "\" is not a file", jv.last_problem());
+}
+
 class RealTimeData : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(0, jv.JVInit(kSoftwareId)); }
@@ -267,6 +280,16 @@ TEST_F(RealTimeData, FilesComeInByteOrderOfTheirNames) {
   EXPECT_EQ(0, jv.JVClose());
   ASSERT_EQ(0, jv.JVRTOpen("0B41", "2024030105010211")) << "reopening works";
   EXPECT_EQ("O1 A1\r\n", ReadOnce(jv).record);
+}
+
+TEST_F(RealTimeData, ARecordedFileThatIsAPipeIsDamagedDataAtOnce) {
+  const std::string key = dir / "realtime/0B41/2024030105010211";
+  std::filesystem::create_directories(key);
+  ASSERT_EQ(0, ::mkfifo((key + "/a.txt").c_str(), 0644));
+  const testsupport::Deadline deadline(20);
+  ASSERT_EQ(0, jv.JVRTOpen("0B41", "2024030105010211"));
+  EXPECT_EQ(kDamagedData, ReadOnce(jv).rc);
+  EXPECT_EQ("\"" + key + "/a.txt\" is not a file", jv.last_problem());
 }
 
 TEST_F(RealTimeData, MissingFolderHasNoDataAndEmptyFolderEndsAtOnce) {

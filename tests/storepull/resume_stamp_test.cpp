@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "fetch/storepull/ResumeStamp.h"
 #include "tests/support/sjis_assert.h"
@@ -46,6 +48,16 @@ TEST(ResumeStampFile, WritingLeavesTheOtherFilesOfTheFolderAsTheyAre) {
     EXPECT_EQ("the user's", base::ReadFileBytes(dir / name)) << name;
   }
   EXPECT_FALSE(base::PathExists(dir / "storepull.cfg.tmp~"));
+}
+
+// A hard link at the temporary name (the user's notes) is never written through.
+TEST(ResumeStampFile, AHardLinkAtTheTemporaryNameKeepsItsOtherFile) {
+  TempDir dir;
+  WriteFile(dir / "notes.txt", "the user's notes");
+  std::filesystem::create_hard_link(dir / "notes.txt", dir / "storepull.cfg.tmp~");
+  WriteResumeStamp(dir / "storepull.cfg", "20160305123456");
+  EXPECT_EQ("the user's notes", base::ReadFileBytes(dir / "notes.txt"));
+  EXPECT_EQ(std::string("\x0e" "20160305123456", 15), base::ReadFileBytes(dir / "storepull.cfg"));
 }
 
 TEST(ResumeStampFile, RoundTripsThroughTheStartState) {

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unreadable.h"
 #include "viewer/logic/RaceHeader.h"
 
 namespace {
@@ -249,6 +250,28 @@ TEST_F(RefreshRaceHeaders, SetsAsideARecordFileThatHoldsNoRecordAndMakesItAnew) 
   set_aside.clear();
   viewer::RefreshRaceHeaders(lines, 3, work, current, "DG240601.CSV", &set_aside);
   EXPECT_TRUE(set_aside.empty());
+}
+
+// A record file that cannot be read, a link that leads nowhere among them, is no missing
+// file: it is set aside as it is (a link stays the same link) and the record made anew.
+TEST_F(RefreshRaceHeaders, SetsAsideARecordFileThatCannotBeReadAndMakesItAnew) {
+  const std::string tokyo = work + "/05020401.ods";
+  int refresh = 0;
+  for (const testsupport::Unreadable& way : testsupport::UnreadableFiles()) {
+    SCOPED_TRACE(way.what);
+    base::MakeDirs(work);
+    std::filesystem::remove(tokyo);
+    way.make(tokyo);
+    const std::string before = testsupport::Fingerprint(tokyo);
+    std::vector<viewer::SetAsideRecord> set_aside;
+    RaceOddsRecord current;
+    viewer::RefreshRaceHeaders(lines, ++refresh, work, current, "DG240601.CSV", &set_aside);
+    ASSERT_EQ(set_aside.size(), 1u);
+    EXPECT_EQ(set_aside[0].path, tokyo);
+    EXPECT_NE(set_aside[0].reason.find("\"" + tokyo + "\""), std::string::npos);
+    EXPECT_EQ(before, testsupport::Fingerprint(set_aside[0].kept_as));
+    EXPECT_EQ(refresh, viewer::ReadRaceOddsRecord(tokyo).RaceFileAge());
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -18,30 +19,38 @@ namespace {
 
 constexpr char kKey[] = "2024060105020401";
 
-TEST(StoreFilesTest, EachWriteLeavesTheFilesItDoesNotWriteAsTheyAre) {
-  const struct {
-    const char* what;
-    std::string folder;  // under the test's folder
-    // A leftover of a killed write of the same kind, which the write removes.
-    std::string leftover;
-    std::function<void(const std::string& top)> write;
-  } cases[] = {
-      {"race record", "wo_data/20240601", "05020409.ods.tmp~",
+// The viewer's three kinds of whole-file write.
+struct Write {
+  const char* what;
+  std::string folder;  // under the test's folder
+  // A leftover of a killed write of the same kind, which the write removes.
+  std::string leftover;
+  std::string temp;  // the write's own temporary file, in the folder
+  std::function<void(const std::string& top)> write;
+};
+
+std::vector<Write> Writes() {
+  return {
+      {"race record", "wo_data/20240601", "05020409.ods.tmp~", "05020401.ods.tmp~",
        [](const std::string& top) {
          viewer::RaceOddsRecord record;
          viewer::InitRaceOddsRecord(record);
          viewer::WriteRaceOddsRecord(top + "/wo_data/20240601/05020401.ods", record);
        }},
-      {"marks", "wo_data/20240601", "05020409.mrk.tmp~",
+      {"marks", "wo_data/20240601", "05020409.mrk.tmp~", "05020401.mrk.tmp~",
        [](const std::string& top) {
          viewer::MarkRecord marks;
          viewer::SaveMarkFile(top + "/wo_data", kKey, marks);
        }},
-      {"settings", "prog", "vantrel.cfg.tmp~",
+      {"settings", "prog", "vantrel.cfg.tmp~", "vantrel.cfg.tmp~",
        [](const std::string& top) {
          viewer::WriteSettingsFile(top + "/prog/vantrel.cfg", viewer::DefaultSettings());
        }},
   };
+}
+
+TEST(StoreFilesTest, EachWriteLeavesTheFilesItDoesNotWriteAsTheyAre) {
+  const std::vector<Write> cases = Writes();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::TempDir dir;
@@ -56,6 +65,23 @@ TEST(StoreFilesTest, EachWriteLeavesTheFilesItDoesNotWriteAsTheyAre) {
       EXPECT_EQ("the user's", base::ReadFileBytes(path)) << path;
     }
     EXPECT_FALSE(base::PathExists(folder + "/" + c.leftover));
+  }
+}
+
+// A hard link at a write's temporary name (the user's file, a backup tool's copy) is never
+// written through: the other file stays byte for byte, and the write is made.
+TEST(StoreFilesTest, NoWriteGoesThroughAHardLinkAtItsTemporaryName) {
+  for (const Write& c : Writes()) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    const std::string notes = dir / (c.folder + "/notes.txt");
+    testsupport::WriteFile(notes, "the user's notes");
+    std::filesystem::create_hard_link(notes, dir / (c.folder + "/" + c.temp));
+    c.write(dir.path());
+    EXPECT_EQ("the user's notes", base::ReadFileBytes(notes));
+    EXPECT_EQ(1u, std::filesystem::hard_link_count(notes));
+    const std::string written = c.temp.substr(0, c.temp.size() - std::string(".tmp~").size());
+    EXPECT_TRUE(base::FileExists(dir / (c.folder + "/" + written)));
   }
 }
 

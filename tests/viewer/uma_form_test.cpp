@@ -20,6 +20,7 @@
 #include "tests/support/accessible.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
+#include "tests/support/unreadable.h"
 #include "tests/viewer/analysis_window.h"
 #include "ui/qt_text.h"
 #include "viewer/DispCTRLWindow.h"
@@ -356,21 +357,37 @@ TEST_F(HorseWindowTest, AFolderInPlaceOfTheMarkFileIsSetAsideOnceAndMadeAnew) {
   EXPECT_EQ(viewer::CurrentMarks.Marks[2], 3);
 }
 
-// Only a mark file that is not there is missing: one behind a link that cannot be followed
-// is told, the race shows no marks, and no save writes over it.
-TEST_F(HorseWindowTest, AMarkFileThatCannotBeLookedAtIsToldAndNotWrittenOver) {
+// Only a mark file that is not there is missing. One that is there but cannot be read is
+// told once, the race shows no marks, and nothing of the run writes over it: the user's mark
+// on that race is not stored, which a save says once (param: how the file cannot be read).
+class UnreadableMarkFileTest : public viewertest::AnalysisWindowTest,
+                               public ::testing::WithParamInterface<testsupport::Unreadable> {};
+
+TEST_P(UnreadableMarkFileTest, IsToldOnceAndNeverWrittenOverInAWholeRun) {
   base::MakeDirs(WorkDay());
-  std::filesystem::create_symlink(MarkFile(), MarkFile());
+  GetParam().make(MarkFile());
+  const std::string before = testsupport::Fingerprint(MarkFile());
   viewer::TForm2& w = OpenHorseWindow();
   ui::ProcessMessages();
   ASSERT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
   EXPECT_NE(Texts()[0].find("\"" + MarkFile() + "\""), std::string::npos) << Texts()[0];
-  EXPECT_NE(Texts()[0].find(std::strerror(ELOOP)), std::string::npos) << Texts()[0];
   EXPECT_EQ(viewer::CurrentMarks.Marks, (viewer::HorseMarks{1}));  // entry 0 only
   w.StringGrid1.ClickCell(2, 2);
-  ShowRace(WindowRace(18, viewertest::kTokyo10));
-  EXPECT_TRUE(std::filesystem::is_symlink(MarkFile()));
+  ShowRace(WindowRace(18, viewertest::kTokyo10));  // the mark's save is left out, and told
+  ShowRace(WindowRace(18));                         // back: the file is not told again
+  w.StringGrid1.ClickCell(2, 3);
+  w.Close();
+  FreeClosedWindows();
+  form.reset();  // the viewer ends
+  ASSERT_EQ(Texts().size(), 2u) << testsupport::Readable(Texts());
+  EXPECT_EQ(Texts()[1],
+            "Nothing is written over \"" + MarkFile() + "\": it could not be read in this run");
+  EXPECT_EQ(before, testsupport::Fingerprint(MarkFile()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMarkFileTest,
+                         ::testing::ValuesIn(testsupport::UnreadableFiles()),
+                         [](const auto& info) { return "Way" + std::to_string(info.index); });
 
 // Another program holds the mark file's temporary file: the user's mark cannot be written.
 // Each rebuild of one user action, and the actions after it with the same marks, try the

@@ -3,6 +3,8 @@
 // name, so the other's cleanup removes only the leftovers of killed runs; a writer whose
 // temporary file another program removed says so.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <unistd.h>
 
 #include <cerrno>
@@ -150,6 +152,19 @@ TEST_F(LineFileTest, AnotherProgramsLockFailsTheFileInsteadOfWaitingForIt) {
 
 // The lock goes with the last close of the temporary file, which inotify reports under the
 // name the file has then: the final one.
+// A hard link at the run's temporary name (the user's notes) is never written through.
+TEST_F(LineFileTest, AHardLinkAtTheTemporaryNameKeepsItsOtherFile) {
+  testsupport::WriteFile(dir / "notes.txt", "the user's notes");
+  std::filesystem::create_hard_link(dir / "notes.txt",
+                                    jr + "." + std::to_string(::getpid()) + ".part");
+  LineFile a;
+  a.Create(jr);
+  a.WriteLine("new", true);
+  a.Close();
+  EXPECT_EQ("the user's notes", base::ReadFileBytes(dir / "notes.txt"));
+  EXPECT_EQ("new\r\n", base::ReadFileBytes(jr));
+}
+
 TEST_F(LineFileTest, TheTemporaryFileKeepsItsLockUntilItHasItsFinalName) {
   testsupport::CloseWatch watch(dir.path());
   LineFile a;

@@ -1,5 +1,6 @@
 // pricepull's run against the recorded-data stand-in, on sample data.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "fetch/pricepull/OddsLines.h"
 #include "tests/storepull/fetch_fakes.h"
 #include "tests/storepull/sample_card.h"
+#include "tests/support/deadline.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sampledata/sample_data.h"
@@ -136,6 +138,15 @@ TEST_F(OddsFetch, ADayFolderThatCannotBeLookedIntoIsToldItsCause) {
   const std::string status = view.LastStatus();
   EXPECT_NE(status.find("jv_data/20160305/DG160305.CSV"), std::string::npos) << status;
   EXPECT_NE(status.find(std::strerror(ELOOP)), std::string::npos) << status;
+}
+
+// A race file that is a pipe is told at once as not a file, never waited on.
+TEST_F(OddsFetch, ARaceFileThatIsAPipeIsToldAtOnce) {
+  base::MakeDirs(work() + "/jv_data/20160305");
+  ASSERT_EQ(0, ::mkfifo((work() + "/jv_data/20160305/DG160305.CSV").c_str(), 0644));
+  const testsupport::Deadline deadline(20);
+  EXPECT_EQ(RunEnd::kNoRaceFile, Run("20160305"));
+  EXPECT_EQ("\"jv_data/20160305/DG160305.CSV\" is not a file", view.LastStatus());
 }
 
 TEST_F(OddsFetch, ArgumentThatIsNoRaceDayIsRefused) {
