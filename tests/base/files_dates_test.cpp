@@ -58,7 +58,7 @@ TEST(Files, AtomicWriteRemovesOnlyTheLeftoversOfKilledWritersOfTheFilesItNames) 
   testsupport::WriteFile(dir / "05020403.ods", "kept");
   testsupport::WriteFile(dir / "notes.tmp~", "the user's");
   testsupport::WriteFile(dir / "x.ods.tmp~", "the user's too");
-  // A write that names no files takes over only its own leftover.
+  // A write that names no files removes only its own leftover.
   testsupport::WriteFile(dir / "05020404.ods.tmp~", "torn");
   base::WriteFileAtomic(dir / "05020404.ods", "new");
   EXPECT_TRUE(base::PathExists(dir / "05020401.ods.tmp~"));

@@ -73,7 +73,7 @@ TEST_F(WholeFileWriter, AnotherProgramsLockFailsTheWriteInsteadOfWaitingForIt) {
     EXPECT_EQ("old", base::ReadFileBytes(path));
     EXPECT_TRUE(base::PathExists(temp));  // the other program's file is left to it
   }
-  // Once it has let go, the file is written, its temporary file taken over.
+  // Once it has let go, the file is written; its temporary file went for a new one.
   base::WriteFileAtomic(path, "new");
   EXPECT_EQ("new", base::ReadFileBytes(path));
   EXPECT_FALSE(base::PathExists(temp));

@@ -42,7 +42,7 @@ TEST(ResumeStampFile, WritingLeavesTheOtherFilesOfTheFolderAsTheyAre) {
   for (const char* name : {"notes.tmp~", "storepull.cfg.bak.tmp~", "05020401.ods.tmp~"}) {
     WriteFile(dir / name, "the user's");
   }
-  WriteFile(dir / "storepull.cfg.tmp~", "torn");  // a killed write's leftover, taken over
+  WriteFile(dir / "storepull.cfg.tmp~", "torn");  // a killed write's leftover, removed
   WriteResumeStamp(dir / "storepull.cfg", "20160305123456");
   for (const char* name : {"notes.tmp~", "storepull.cfg.bak.tmp~", "05020401.ods.tmp~"}) {
     EXPECT_EQ("the user's", base::ReadFileBytes(dir / name)) << name;
