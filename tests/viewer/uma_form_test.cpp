@@ -387,7 +387,7 @@ TEST_P(UnreadableMarkFileTest, IsToldOnceAndNeverWrittenOverInAWholeRun) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMarkFileTest,
                          ::testing::ValuesIn(testsupport::UnreadableFiles()),
-                         [](const auto& info) { return "Way" + std::to_string(info.index); });
+                         [](const auto& way) { return "Way" + std::to_string(way.index); });
 
 // Another program holds the mark file's temporary file: the user's mark cannot be written.
 // Each rebuild of one user action, and the actions after it with the same marks, try the
