@@ -85,6 +85,21 @@ TEST(StoreFilesTest, NoWriteGoesThroughAHardLinkAtItsTemporaryName) {
   }
 }
 
+// A store that is a link to a file that is there is read through, and the write puts a plain
+// file in the link's place: a link planted in a shared folder never aims a write elsewhere.
+TEST(StoreFilesTest, AStoreThatLinksToAFileIsReadThroughAndReplacedByAPlainFile) {
+  testsupport::TempDir dir;
+  const std::string other = dir / "other.cfg";
+  testsupport::WriteFile(other, viewer::SettingsBytes({"time_200.csv"}) + "tail");
+  std::filesystem::create_symlink(other, dir / "vantrel.cfg");
+  EXPECT_EQ("time_200.csv", viewer::ReadSettingsStore(dir / "vantrel.cfg")->TimingFile);
+  viewer::WriteSettingsFile(dir / "vantrel.cfg", {"time_300b.csv"});
+  EXPECT_EQ(viewer::SettingsBytes({"time_200.csv"}) + "tail", base::ReadFileBytes(other));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "vantrel.cfg"));
+  EXPECT_EQ(viewer::SettingsBytes({"time_300b.csv"}) + "tail",
+            base::ReadFileBytes(dir / "vantrel.cfg"));
+}
+
 TEST(StoreFilesTest, ASettingsFileThatCannotBeLookedAtIsNotWrittenOver) {
   testsupport::TempDir dir;
   const std::string loop = dir / "vantrel.cfg";
