@@ -36,9 +36,10 @@ inline std::vector<Unreadable> UnreadableFiles() {
   if (::geteuid() != 0) {
     ways.push_back({"a file without read rights", [](const std::string& path) {
                       std::filesystem::remove(path);
-                      std::FILE* f = std::fopen(path.c_str(), "wb");
-                      std::fputs("the user's", f);
-                      std::fclose(f);
+                      if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+                        std::fputs("the user's", f);
+                        std::fclose(f);
+                      }
                       ::chmod(path.c_str(), 0);
                     }});
   }
