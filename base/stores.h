@@ -46,8 +46,7 @@ class StoreNotWritten : public FileError {
 // UnreadableStore and is kept. `taken_instead` are the bytes the caller goes on with in its
 // place: a later write of just these bytes would store nothing the run made, and is left
 // out without a word.
-std::optional<std::string> ReadStore(const std::string& path,
-                                     std::string_view taken_instead = {});
+std::optional<std::string> ReadStore(const std::string& path, std::string_view taken_instead = {});
 
 // Why a file holds no record: "Read beyond end of file "<path>": it holds <size> bytes, a
 // <record_name> <record_size>".
@@ -77,7 +76,6 @@ StoredRecord ReadRecordStore(const std::string& path, std::size_t record_size,
 // bytes than those taken in its place throws StoreNotWritten the first time; later ones are
 // left out without a word. What has come to stand at the path and is no plain file, or
 // cannot be looked at, is not written over either: StoreNotWritten, and the store is kept.
-void WriteStore(const std::string& path, std::string_view bytes,
-                NameFilter leftovers_of = nullptr);
+void WriteStore(const std::string& path, std::string_view bytes, NameFilter leftovers_of = nullptr);
 
 }  // namespace base

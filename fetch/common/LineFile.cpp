@@ -96,9 +96,9 @@ void LineFile::Create(const std::string& path) {
     const int error = errno;
     const std::string temp = temp_;
     temp_.clear();
-    throw OutputError(CannotCreateFileText(path), "cannot create " + base::PathText(path) +
-                                                      ": its temporary file " +
-                                                      base::PathText(temp) + ": " + base::SystemCause(error));
+    throw OutputError(CannotCreateFileText(path),
+                      "cannot create " + base::PathText(path) + ": its temporary file " +
+                          base::PathText(temp) + ": " + base::SystemCause(error));
   }
   file_ = ::fdopen(fd, "wb");
   if (!file_) {

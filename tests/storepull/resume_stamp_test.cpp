@@ -57,7 +57,10 @@ TEST(ResumeStampFile, AHardLinkAtTheTemporaryNameKeepsItsOtherFile) {
   std::filesystem::create_hard_link(dir / "notes.txt", dir / "storepull.cfg.tmp~");
   WriteResumeStamp(dir / "storepull.cfg", "20160305123456");
   EXPECT_EQ("the user's notes", base::ReadFileBytes(dir / "notes.txt"));
-  EXPECT_EQ(std::string("\x0e" "20160305123456", 15), base::ReadFileBytes(dir / "storepull.cfg"));
+  EXPECT_EQ(std::string("\x0e"
+                        "20160305123456",
+                        15),
+            base::ReadFileBytes(dir / "storepull.cfg"));
 }
 
 TEST(ResumeStampFile, RoundTripsThroughTheStartState) {

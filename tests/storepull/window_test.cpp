@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -213,9 +212,8 @@ TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) 
   }
   cases.push_back({"a folder", [](const std::string& path) { base::MakeDirs(path + "/x"); }});
   cases.push_back({"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }});
-  cases.push_back(
-      {"a folder made during the run", [](const std::string& path) { base::MakeDirs(path); },
-       false});
+  cases.push_back({"a folder made during the run",
+                   [](const std::string& path) { base::MakeDirs(path); }, false});
   int run = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -250,7 +248,9 @@ TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) 
 // stays, so that the user may try again; the old file is kept.
 TEST_F(StorePullWindow, FailedWriteOfTheConfigIsShownAndTheWindowStays) {
   AddFiles();
-  WriteFile(Work("storepull.cfg"), std::string("\x0e" "20160301000000", 15));
+  WriteFile(Work("storepull.cfg"), std::string("\x0e"
+                                               "20160301000000",
+                                               15));
   TfrmMain& f = Start();
   f.ButtonJVLinkDialog.Click();
   base::check_written_for_test = [](const std::string&, int) { return EIO; };
@@ -260,10 +260,16 @@ TEST_F(StorePullWindow, FailedWriteOfTheConfigIsShownAndTheWindowStays) {
   EXPECT_EQ(ui::MessageKind::kError, messages.messages()[0].kind);
   EXPECT_NE(std::string::npos, messages.messages()[0].text.find("storepull.cfg"));
   EXPECT_TRUE(f.Visible());
-  EXPECT_EQ(std::string("\x0e" "20160301000000", 15), base::ReadFileBytes(Work("storepull.cfg")));
+  EXPECT_EQ(std::string("\x0e"
+                        "20160301000000",
+                        15),
+            base::ReadFileBytes(Work("storepull.cfg")));
   f.Button1.Click();  // the next press stores it
   EXPECT_FALSE(f.Visible());
-  EXPECT_EQ(std::string("\x0e" "20160514170500", 15), base::ReadFileBytes(Work("storepull.cfg")));
+  EXPECT_EQ(std::string("\x0e"
+                        "20160514170500",
+                        15),
+            base::ReadFileBytes(Work("storepull.cfg")));
 }
 
 TEST_F(StorePullWindow, SettingsButtonShowsTheComponentDialogWithoutJVInit) {

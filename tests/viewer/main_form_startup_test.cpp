@@ -107,8 +107,8 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) 
       form.reset();
       if (changed) {
         ASSERT_EQ(messages.messages().size(), 2u) << testsupport::Readable(Texts());
-        EXPECT_EQ(Texts()[1], "Nothing is written over \"" + settings +
-                                  "\": it could not be read in this run");
+        EXPECT_EQ(Texts()[1],
+                  "Nothing is written over \"" + settings + "\": it could not be read in this run");
       } else {
         EXPECT_EQ(messages.messages().size(), 1u) << testsupport::Readable(Texts());
       }

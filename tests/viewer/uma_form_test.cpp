@@ -374,7 +374,7 @@ TEST_P(UnreadableMarkFileTest, IsToldOnceAndNeverWrittenOverInAWholeRun) {
   EXPECT_EQ(viewer::CurrentMarks.Marks, (viewer::HorseMarks{1}));  // entry 0 only
   w.StringGrid1.ClickCell(2, 2);
   ShowRace(WindowRace(18, viewertest::kTokyo10));  // the mark's save is left out, and told
-  ShowRace(WindowRace(18));                         // back: the file is not told again
+  ShowRace(WindowRace(18));                        // back: the file is not told again
   w.StringGrid1.ClickCell(2, 3);
   w.Close();
   FreeClosedWindows();

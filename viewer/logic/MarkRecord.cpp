@@ -3,8 +3,8 @@
 #include "base/errors.h"
 #include "base/file_names.h"
 #include "base/files.h"
-#include "base/stores.h"
 #include "base/fixed_record.h"
+#include "base/stores.h"
 #include "base/values.h"
 
 namespace viewer {
@@ -22,6 +22,13 @@ void ResetMarks(MarkRecord& marks) {
   marks.Marks.fill(0);
   marks.Marks[0] = 1;
   marks.ReservedMarks.fill(0);
+}
+
+// The fields a save sets from the race's key.
+void NameForRace(MarkRecord& marks, std::string_view key) {
+  marks.RaceKey = std::string(key.substr(0, 16));
+  marks.MarkFileName = FileNameOf(key);
+  marks.Marks[0] = 1;
 }
 
 }  // namespace
@@ -55,9 +62,7 @@ std::string MarkFilePath(const std::string& work_folder, std::string_view key) {
 
 void SaveMarkFile(const std::string& work_folder, std::string_view key, MarkRecord& marks) {
   if (key.empty()) return;
-  marks.RaceKey = std::string(key.substr(0, 16));
-  marks.MarkFileName = FileNameOf(key);
-  marks.Marks[0] = 1;
+  NameForRace(marks, key);
   base::WriteStore(MarkFilePath(work_folder, key), MarkRecordBytes(marks), IsDayWorkFileName);
 }
 
@@ -65,10 +70,9 @@ std::optional<SetAsideRecord> LoadMarkFile(const std::string& work_folder, std::
                                            MarkRecord& marks) {
   // What a save of the race without marks writes: the run goes on with it in place of a
   // file that cannot be read.
-  MarkRecord none = marks;
+  MarkRecord none;
   ResetMarks(none);
-  none.RaceKey = std::string(key.substr(0, 16));
-  none.MarkFileName = FileNameOf(key);
+  NameForRace(none, key);
   base::StoredRecord stored;
   try {
     stored = base::ReadRecordStore(MarkFilePath(work_folder, key), kMarkRecordSize, "mark record",

@@ -55,8 +55,7 @@ SettingsRecord ReadSettingsFile(const std::string& path) {
 }
 
 std::optional<SettingsRecord> ReadSettingsStore(const std::string& path) {
-  const std::optional<std::string> bytes =
-      base::ReadStore(path, SettingsBytes(DefaultSettings()));
+  const std::optional<std::string> bytes = base::ReadStore(path, SettingsBytes(DefaultSettings()));
   if (!bytes) return std::nullopt;
   return SettingsOfBytes(*bytes, path);
 }

@@ -3,13 +3,12 @@
 // name, so the other's cleanup removes only the leftovers of killed runs; a writer whose
 // temporary file another program removed says so.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
