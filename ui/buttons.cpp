@@ -99,6 +99,10 @@ void RadioButton::UncheckGroup() {
   for (RadioButton* b : parent().radio_buttons()) RadioOf(*b)->setChecked(false);
 }
 
+void RadioButton::ShowChecked() {
+  for (RadioButton* b : parent().radio_buttons()) RadioOf(*b)->setChecked(b == this);
+}
+
 void RadioButton::Click() {
   if (Usable()) Check(false);
 }

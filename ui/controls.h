@@ -117,6 +117,9 @@ class RadioButton : public Control {
   bool Checked() const;
   // Unchecks every button of this button's group; runs nothing.
   void UncheckGroup();
+  // Checks this button and unchecks the others of its group; runs nothing: a choice made
+  // earlier shown again, not made anew.
+  void ShowChecked();
   // What a user's click does: SetChecked(true), unless the button is disabled.
   void Click();
   // Caption colour back to the normal button-text colour.

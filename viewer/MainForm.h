@@ -113,6 +113,10 @@ class TForm1 : public ui::Form {
   void BindHandlers();
   // The reload after cardpull and pricepull: the stored racecourse and race chosen anew.
   void ChooseStoredTrackAndRace();
+  // The race buttons after a race press that failed: the race on show checked and red when
+  // it is one of them (a race of the chosen day and racecourse), else none checked. Nothing
+  // is loaded again and no handler runs, so a press of the race that failed tries it again.
+  void ShowRaceOnShow();
 };
 
 // The main window; set before its creation handler runs, nullptr when there is none.

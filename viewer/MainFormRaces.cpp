@@ -61,12 +61,32 @@ void TForm1::Track1Click() {
   ResetRaceFonts();
 }
 
+void TForm1::ShowRaceOnShow() {
+  const int shown = State.ChosenRaceIndex;
+  const bool on_buttons =
+      shown != 0 &&
+      State.CurrentRace.RaceKey() ==
+          ChosenRaceKey(State.ChosenFileDate, State.ChosenTrackCode, State.ChosenMeetingDay, shown);
+  RaceButtons.ShowChoice(on_buttons ? shown : 0);
+}
+
+// The press loads the race into a record of its own. The race on show (CurrentRace, its
+// captions, marks, vote fields, time buttons and open windows) takes it only once the race
+// is chosen; whatever stops the press before, the race buttons show the race on show again.
 void TForm1::Race1Click() {
   const int a = GetSelectedRace();
   if (GetRaceCaption(a) == " ") {
     RaceButtons.Restore(State.ChosenRaceIndex);
     return;
   }
+  struct ShowRaceOnShowUnlessChosen {
+    TForm1& form;
+    bool chosen = false;
+    ~ShowRaceOnShowUnlessChosen() {
+      if (!chosen) form.ShowRaceOnShow();
+    }
+  } buttons{*this};
+
   const std::string key =
       ChosenRaceKey(State.ChosenFileDate, State.ChosenTrackCode, State.ChosenMeetingDay, a);
   // Only an odds file that is not there is missing; a folder in its place says what it is.
@@ -78,21 +98,22 @@ void TForm1::Race1Click() {
   ResetRaceFonts();
   HighlightRaceButton(a);
   State.TimingFilePath = State.TimingFolder + "/" + State.TimingFileName;
+  RaceOddsRecord race;
   LoadChosenRace({State.DayDataFolder, State.DayWorkFolder, State.ChosenFileDate,
                   State.ChosenTrackCode, State.ChosenMeetingDay, a, State.TimingFilePath},
-                 State.CurrentRace);
-  if (AllSnapshotsEmpty(State.CurrentRace)) {
+                 race);
+  if (AllSnapshotsEmpty(race)) {
     BlankTime1Captions();
     BlankTime2Captions();
     CloseOpenAnalysisWindows();
     ui::ShowMessage(kNoSnapshotMessage);
-    ResetRaceFonts();
-    HighlightRaceButton(State.ChosenRaceIndex);
     return;
   }
+  State.CurrentRace = std::move(race);
   State.ChosenRaceIndex = a;
   State.ShownTrackCaption = GetTrackCaption(State.ChosenTrackIndex);
   State.ShownRaceCaption = GetRaceCaption(a);
+  buttons.chosen = true;
 
   // Every caption of both rows is set here (" " where no snapshot is filled), so that a
   // caption that stays the same is not blanked and written again.

@@ -42,4 +42,14 @@ void RadioFamily::Restore(int stored) {
   if (Caption(stored) != " ") Check(stored);
 }
 
+void RadioFamily::ShowChoice(int i) {
+  ResetFonts();
+  if (i < 1 || i > Count()) {
+    Check(0);
+    return;
+  }
+  buttons_[i - 1]->ShowChecked();
+  Highlight(i);
+}
+
 }  // namespace viewer

@@ -32,6 +32,9 @@ class RadioFamily {
   // runs the click handler for it. A stored button that is itself blank is not checked
   // (its handler would restore it again without end): the group stays unchecked.
   void Restore(int stored);
+  // Shows button i as the group's choice, checked and red, with every other button unchecked
+  // and in the button-text colour; 0 (or another index) leaves none checked. No handler runs.
+  void ShowChoice(int i);
 
  private:
   std::vector<ui::RadioButton*> buttons_;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/viewer/analysis_window.h"
+#include "viewer/DispCTRLWindow.h"
 #include "viewer/logic/HorseTable.h"
 
 namespace {
@@ -179,12 +181,8 @@ TEST_F(AnalysisRebuildTest, SortsAfterARacecoursePressWorkOnTheRaceTheTableShows
   EXPECT_EQ(viewer::Form4->Chart1.Points(0).size(), 3u);
 }
 
-// A racecourse press refreshes every record of the day and relabels the race buttons; the
-// race on show stays. A time chosen after the press shows in each window exactly what it
-// showed for that time before, whether the press wrote every record or stopped at one that
-// another program's lock keeps from being written (param: that lock is held).
-class RacecoursePressTest : public viewertest::AnalysisWindowTest,
-                            public ::testing::WithParamInterface<bool> {
+// The race on show as the user sees it with the three analysis windows open.
+class RaceOnShowTest : public viewertest::AnalysisWindowTest {
  protected:
   // The main window's vote fields, then each window's caption, header fields and table.
   std::vector<std::string> ShownTexts() const {
@@ -204,17 +202,27 @@ class RacecoursePressTest : public viewertest::AnalysisWindowTest,
     add(*viewer::Form4, viewer::Form4->StringGrid1.Texts());
     return texts;
   }
+  // 東京 race 11 with its three windows open at the times 1 and 3: what they show then.
+  std::vector<std::string> ShowTokyo11AtTime3() {
+    ChooseTokyo11();
+    form->Button4.Click();
+    form->Button5.Click();
+    form->Button6.Click();
+    form->Time13.Click();
+    ui::ProcessMessages();
+    return ShownTexts();
+  }
 };
+
+// A racecourse press refreshes every record of the day and relabels the race buttons; the
+// race on show stays. A time chosen after the press shows in each window exactly what it
+// showed for that time before, whether the press wrote every record or stopped at one that
+// another program's lock keeps from being written (param: that lock is held).
+class RacecoursePressTest : public RaceOnShowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RacecoursePressTest, ATimeChosenAfterItShowsTheRaceOnShow) {
   const bool write_fails = GetParam();
-  ChooseTokyo11();
-  form->Button4.Click();
-  form->Button5.Click();
-  form->Button6.Click();
-  form->Time13.Click();
-  ui::ProcessMessages();
-  const std::vector<std::string> before = ShownTexts();
+  const std::vector<std::string> before = ShowTokyo11AtTime3();
   form->Time11.Click();
   ASSERT_NE(ShownTexts(), before);
 
@@ -244,5 +252,108 @@ INSTANTIATE_TEST_SUITE_P(Press, RacecoursePressTest, ::testing::Values(false, tr
                          [](const auto& p) {
                            return p.param ? "ThatStopsAtARecord" : "ThatWritesEveryRecord";
                          });
+
+// A race press that stops part-way leaves the race on show: the windows, their headers and
+// the vote fields follow the times of the race on show, a mark set then is that race's, and
+// the race buttons show it again, so that the failed race, once its files are whole, is
+// chosen by a second press (param: what stops the press of race 10).
+struct RacePressFailure {
+  const char* name;
+  // Breaks the files of race 10 (its odds files in `day`, its record file `record`) and
+  // gives what the one message names; `holder` may keep a lock.
+  std::function<std::string(const std::string& day, const std::string& record,
+                            std::optional<testsupport::LockHolder>& holder)>
+      break_it;
+};
+
+class RacePressTest : public RaceOnShowTest,
+                      public ::testing::WithParamInterface<RacePressFailure> {
+ protected:
+  // Race 10 with odds filling the same slots as race 11, with other odds and votes.
+  void WriteRace10Odds() {
+    std::vector<std::string> jd, jr;
+    for (int s = 1; s <= 5; ++s) {
+      const std::string time = "0601" + std::to_string(9 + s) + "01";
+      jd.push_back(std::string(viewertest::kTokyo10) + ",4," + time + ",3," +
+                   std::to_string(500000 + s) + "," + std::to_string(7000 + s) +
+                   ",4.5,1.5,1.8,2.5,1.1,1.2,6.0,2.2,3.3");
+      jr.push_back(std::string(viewertest::kTokyo10) + ",4," + time + ",3," +
+                   std::to_string(8000 + s) + ",5.5,3.0," + viewertest::Repeat("9.5", 151));
+    }
+    testsupport::WriteFile(Day() + "/JD05242410.CSV", viewertest::Lines(jd));
+    testsupport::WriteFile(Day() + "/JR05242410.CSV", viewertest::Lines(jr));
+  }
+};
+
+TEST_P(RacePressTest, LeavesTheRaceOnShowAndASecondPressChoosesTheRace) {
+  WriteRace10Odds();
+  const std::vector<std::string> before = ShowTokyo11AtTime3();
+  form->Time11.Click();
+  ui::ProcessMessages();
+  messages.Clear();
+
+  std::optional<testsupport::LockHolder> holder;
+  const std::string named = GetParam().break_it(Day(), RecordFile("05020410"), holder);
+  form->Race10.Click();
+  ui::ProcessMessages();
+  ASSERT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
+  EXPECT_NE(Texts()[0].find(named), std::string::npos) << Texts()[0];
+  EXPECT_EQ(viewer::GetSelectedRace(), 11);
+  EXPECT_EQ(form->Race11.FontColor(), ui::kRed);
+  EXPECT_EQ(form->Race10.FontColor(), ui::ButtonTextColor());
+
+  // The next time chosen shows the race on show, and a mark set then is its own.
+  form->Time13.Click();
+  ui::ProcessMessages();
+  EXPECT_EQ(ShownTexts(), before);
+  viewer::TForm2& horses = *viewer::Form2;
+  horses.StringGrid1.ClickCell(2, viewertest::RowOfHorse(horses.StringGrid1, 1, 2, 3));
+  form->Time12.Click();
+  ui::ProcessMessages();
+  EXPECT_EQ(base::ReadFileBytes(MarkFile()),
+            viewertest::MarkFileBytes(viewertest::kTokyo11, {1, 0, 3}));
+  EXPECT_FALSE(base::PathExists(MarkFile(viewertest::kTokyo10)));
+  EXPECT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
+
+  // Once race 10's files are whole, its button chooses it.
+  holder.reset();
+  WriteRace10Odds();
+  form->Race10.Click();
+  ui::ProcessMessages();
+  EXPECT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
+  EXPECT_EQ(viewer::State.ChosenRaceIndex, 10);
+  EXPECT_EQ(viewer::State.CurrentRace.RaceKey(), viewertest::kTokyo10);
+  EXPECT_EQ(form->Race10.FontColor(), ui::kRed);
+  EXPECT_EQ(horses.Edit2.Text(), "10R");
+  EXPECT_EQ(form->Edit1.Text(), "    500005");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RacePressTest,
+    ::testing::Values(RacePressFailure{"AMissingQuinellaOddsFile",
+                                       [](const std::string& day, const std::string&,
+                                          std::optional<testsupport::LockHolder>&) {
+                                         const std::string jr = day + "/JR05242410.CSV";
+                                         std::filesystem::remove(jr);
+                                         return jr;
+                                       }},
+                      RacePressFailure{"ARecordWriteThatFails",
+                                       [](const std::string&, const std::string& record,
+                                          std::optional<testsupport::LockHolder>& holder) {
+                                         holder.emplace(record + ".tmp~");
+                                         return record;
+                                       }},
+                      RacePressFailure{"ADamagedOddsLine",
+                                       [](const std::string& day, const std::string&,
+                                          std::optional<testsupport::LockHolder>&) {
+                                         const std::string jr = day + "/JR05242410.CSV";
+                                         std::vector<std::string> lines = base::ReadLines(jr);
+                                         lines[2] = std::string(viewertest::kTokyo10) +
+                                                    ",4,06011201,3,votes,5.5,3.0," +
+                                                    viewertest::Repeat("9.5", 151);
+                                         testsupport::WriteFile(jr, viewertest::Lines(lines));
+                                         return std::string("votes");
+                                       }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -241,16 +241,26 @@ TEST_F(ChoiceTest, ARecordFileThatHoldsNoRecordIsSetAsideAndTheDayGoesOn) {
 }
 
 TEST_F(ChoiceTest, ARaceWithoutAnOddsFileChangesNothingElse) {
-  ChooseTokyo11();
+  // With no race on show, no race is checked after the press.
+  Start();
+  form->Track1.Click();
+  form->Race1.Click();
+  EXPECT_EQ(viewer::GetSelectedRace(), 0);
+  messages.Clear();
+
+  form->Race11.Click();
   const std::string current = State.CurrentRace.bytes();
   form->Race1.Click();
   EXPECT_EQ(Texts(), std::vector<std::string>{viewer::kNoOddsFileMessage});
   EXPECT_EQ(State.ChosenRaceIndex, 11);
   EXPECT_EQ(State.CurrentRace.bytes(), current);
-  EXPECT_TRUE(form->Race1.Checked());
+  // The race on show is checked again, so that a second press of race 1 tries it again.
+  EXPECT_EQ(viewer::GetSelectedRace(), 11);
   EXPECT_EQ(form->Race11.FontColor(), ui::kRed);
   EXPECT_EQ(form->Race1.FontColor(), ui::ButtonTextColor());
   EXPECT_EQ(TimeCaptions(1), kFiveTimes);
+  form->Race1.Click();
+  EXPECT_EQ(Texts().size(), 2u);
 }
 
 TEST_F(ChoiceTest, AFolderInPlaceOfTheOddsFileSaysWhatItIs) {
@@ -264,10 +274,11 @@ TEST_F(ChoiceTest, AFolderInPlaceOfTheOddsFileSaysWhatItIs) {
 
 TEST_F(ChoiceTest, ARaceBeforeItsFirstSnapshotTimeIsToldAndTheOldRaceMarkedAgain) {
   ChooseTokyo11();
+  const std::string current = State.CurrentRace.bytes();
   form->Race10.Click();
   EXPECT_EQ(Texts(), std::vector<std::string>{viewer::kNoSnapshotMessage});
   EXPECT_EQ(State.ChosenRaceIndex, 11);
-  EXPECT_TRUE(form->Race10.Checked());
+  EXPECT_EQ(viewer::GetSelectedRace(), 11);
   EXPECT_EQ(form->Race11.FontColor(), ui::kRed);
   EXPECT_EQ(form->Race10.FontColor(), ui::ButtonTextColor());
   EXPECT_EQ(TimeCaptions(1), std::vector<std::string>(6, " "));
@@ -275,10 +286,11 @@ TEST_F(ChoiceTest, ARaceBeforeItsFirstSnapshotTimeIsToldAndTheOldRaceMarkedAgain
   EXPECT_TRUE(form->Time11.Checked());  // checked state and stored indexes unchanged
   EXPECT_TRUE(form->Time25.Checked());
   EXPECT_EQ(State.ChosenTime2Button, 5);
-  // The new record is stored all the same.
+  // The new record is stored all the same; the race on show stays in memory.
   const std::string bytes = base::ReadFileBytes(RecordFile("05020410"));
-  EXPECT_EQ(bytes, State.CurrentRace.bytes());
+  EXPECT_EQ(viewer::RaceOddsRecord::FromBytes(bytes).RaceKey(), viewertest::kTokyo10);
   EXPECT_NE(Int32At(bytes, 28), 0);
+  EXPECT_EQ(State.CurrentRace.bytes(), current);
 
   // Blank time buttons whose stored buttons are blank too: each restore ends with the row
   // unchecked.
