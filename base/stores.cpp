@@ -8,17 +8,10 @@
 namespace base {
 namespace {
 
-// A store kept in this run: what the run took in its place, and whether a write left out
-// has been told.
-struct Kept {
-  std::string taken_instead;
-  bool write_told = false;
-};
-
-// The stores kept in this run, by absolute path. Window thread only, as every store access
-// is.
-std::map<std::string, Kept>& KeptStores() {
-  static std::map<std::string, Kept> kept;
+// The stores kept in this run, by absolute path, with the bytes the run took in their place.
+// Window thread only, as every store access is.
+std::map<std::string, std::string>& KeptStores() {
+  static std::map<std::string, std::string> kept;
   return kept;
 }
 
@@ -31,7 +24,7 @@ std::string KeyOf(const std::string& path) {
 // Keeps the store and gives the error that tells it, once per run.
 UnreadableStore KeepUnreadable(const std::string& path, std::string_view taken_instead,
                                const std::string& text) {
-  const bool first = KeptStores().emplace(KeyOf(path), Kept{std::string(taken_instead)}).second;
+  const bool first = KeptStores().emplace(KeyOf(path), std::string(taken_instead)).second;
   return UnreadableStore(text, first);
 }
 
@@ -109,24 +102,20 @@ StoredRecord ReadRecordStore(const std::string& path, std::size_t record_size,
 }
 
 void WriteStore(const std::string& path, std::string_view bytes, NameFilter leftovers_of) {
-  const std::string key = KeyOf(path);
-  if (auto kept = KeptStores().find(key); kept != KeptStores().end()) {
-    if (bytes == kept->second.taken_instead || kept->second.write_told) return;
-    kept->second.write_told = true;
+  if (auto kept = KeptStores().find(KeyOf(path)); kept != KeptStores().end()) {
+    if (bytes == kept->second) return;
     throw StoreNotWritten("Nothing is written over \"" + PathText(path) +
                           "\": it could not be read in this run");
   }
-  // What has come to stand at the path since it was read is looked at again.
+  // What has come to stand at the path since it was read fails this write only: the next
+  // write looks again.
   std::string trouble;
   try {
     if (EntryAt(path) == Entry::kOther) trouble = NotAFile(path).what();
   } catch (const FileError& e) {
     trouble = e.what();
   }
-  if (!trouble.empty()) {
-    KeptStores()[key].write_told = true;
-    throw StoreNotWritten(trouble + ". Nothing is written over it");
-  }
+  if (!trouble.empty()) throw FileError(trouble + ". Nothing is written over it");
   WriteFileAtomic(path, bytes, leftovers_of);
 }
 

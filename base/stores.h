@@ -4,7 +4,9 @@
 // nothing at all at its name is missing; a store that is there but cannot be read (it cannot
 // be looked at, is a link that leads nowhere, is no plain file, may not be read) is kept for
 // the rest of the run: no write of this run goes over it, whichever path of the program makes
-// it (a later save, a fetch's stamp, the end of the program).
+// it (a later save, a fetch's stamp, the end of the program). That holds only for what could
+// not be read when it was read: an obstacle met at a write fails that write, and blocks nothing
+// later.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -73,9 +75,11 @@ StoredRecord ReadRecordStore(const std::string& path, std::size_t record_size,
                              std::string_view taken_instead = {});
 
 // Writes the store whole (WriteFileAtomic). A kept store is never written: a write of other
-// bytes than those taken in its place throws StoreNotWritten the first time; later ones are
-// left out without a word. What has come to stand at the path and is no plain file, or
-// cannot be looked at, is not written over either: StoreNotWritten, and the store is kept.
+// bytes than those taken in its place throws StoreNotWritten, each time, so that a caller
+// knows its bytes are not stored (telling it once is the caller's); a write of just those
+// bytes is left out without a word. What has come to stand at the path and is no plain file,
+// or cannot be looked at, is not written over either: that write fails with a FileError that
+// says so, and the next write looks again.
 void WriteStore(const std::string& path, std::string_view bytes, NameFilter leftovers_of = nullptr);
 
 }  // namespace base

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 #include <set>
 #include <vector>
 
-#include "base/file_names.h"
-#include "base/stores.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/input.h"
@@ -43,15 +40,6 @@ void FreeLater(AnalysisForm* window) {
   ui::Post([window] {
     if (Alive(window)) delete window;
   });
-}
-
-template <class Fn>
-void Reporting(Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ReportFailure(e.what());
-  }
 }
 
 }  // namespace
@@ -169,66 +157,6 @@ void ShowMemoText(ui::Memo& memo, const MemoText& text) {
   memo.SetLines(text.lines);
 }
 
-namespace {
-
-// The marks last written, read or tried, and the file: the same marks for the same race are
-// not written again (a header change rebuilds up to four times), nor read back.
-struct StoredMarks {
-  std::string path;
-  MarkRecord record;
-  bool failed = false;  // the last try to write them failed: the file does not hold them
-};
-std::optional<StoredMarks> stored_marks;
-
-}  // namespace
-
-void ResetMarks() {
-  CurrentMarks = MarkRecord{};
-  MarkKey.clear();
-  stored_marks.reset();
-}
-
-void SaveCurrentMarks(MarkWrite when) {
-  if (MarkKey.empty()) return;
-  const std::string path = MarkFilePath(State.WorkFolder, MarkKey);
-  if (stored_marks && stored_marks->path == path && stored_marks->record == CurrentMarks &&
-      (!stored_marks->failed || when == MarkWrite::kChanged)) {
-    return;
-  }
-  if (mark_write_for_test) mark_write_for_test(path);
-  try {
-    SaveMarkFile(State.WorkFolder, MarkKey, CurrentMarks);
-  } catch (...) {
-    stored_marks = StoredMarks{path, CurrentMarks, true};
-    throw;
-  }
-  stored_marks = StoredMarks{path, CurrentMarks, false};
-}
-
-void TakeMarksOfCurrentRace() {
-  const std::string key = State.CurrentRace.RaceKey();
-  const MarkWrite when = key == MarkKey ? MarkWrite::kChanged : MarkWrite::kChangedOrFailed;
-  Reporting([when] { SaveCurrentMarks(when); });
-  MarkKey = key;
-  const std::string path = MarkFilePath(State.WorkFolder, MarkKey);
-  if (stored_marks && stored_marks->path == path) {
-    CurrentMarks = stored_marks->record;
-    return;
-  }
-  try {
-    if (auto set_aside = LoadMarkFile(State.WorkFolder, MarkKey, CurrentMarks)) {
-      // The reason names the file.
-      ReportFailure(set_aside->reason + ". It is kept as \"" + base::PathText(set_aside->kept_as) +
-                    "\", and the race shows no marks.");
-    }
-  } catch (const base::UnreadableStore& e) {
-    // The race shows no marks; no save of the run writes over the file (a save of marks the
-    // user sets says so once), and it is told once per run.
-    if (e.first_in_run()) ReportFailure(e.what());
-  }
-  stored_marks = StoredMarks{path, CurrentMarks, false};  // what the file holds, or stands for
-}
-
 void ClickRowMark(const ui::StringGrid& grid, int32_t count, int horse_column) {
   const ui::KeyModifiers keys = ui::HeldModifiers();
   if (!ClickMark(CurrentMarks.Marks, grid.Texts(), count, grid.Row(), horse_column, keys.ctrl,
@@ -263,6 +191,14 @@ void ApplyRange(ui::Chart& chart, const RangeItem& range) {
   };
   fix(ui::ChartAxis::kLeft, range.left_max);
   fix(ui::ChartAxis::kRight, range.right_max);
+}
+
+void Reporting(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ReportFailure(e.what());
+  }
 }
 
 void ReportFailure(const std::string& text) {

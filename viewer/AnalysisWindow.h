@@ -127,18 +127,33 @@ int ColumnLeft(std::span<const int> col_widths, int col);
 // A memo text in its font size and colour, replacing the memo's whole content.
 void ShowMemoText(ui::Memo& memo, const MemoText& text);
 
+// The horse marks (viewer/AnalysisMarks.cpp). Marks that could not be written stay the marks
+// of their race for the whole run: shown when the race is shown again, and written by the
+// next write that succeeds (a change of marks, a change of race, the viewer's end).
+//
 // The marks step of a table rebuild: the marks in memory are written for the race shown
 // until now (MarkKey), MarkKey becomes the key of CurrentRace and that race's marks are
-// read. A file that cannot be written or read is reported and the rebuild goes on. A
-// change of race tries a failed write of the race shown until now once more; while the
-// write of the race on show has failed, its marks stay as they are and are not read back.
+// taken: its marks that could not be written, else its file's. A file that cannot be written
+// or read is reported and the rebuild goes on.
 void TakeMarksOfCurrentRace();
-// When SaveCurrentMarks writes: only marks that changed since they were last written, read
-// or tried for the race; or also marks whose last write failed.
-enum class MarkWrite { kChanged, kChangedOrFailed };
-// Writes the marks in memory for MarkKey (nothing while it is empty) when `when` asks for
-// it, so one user action that rebuilds several times tries a write at most once. A failure
-// is remembered as tried and throws base::Error naming the file.
+// When SaveCurrentMarks writes.
+enum class MarkWrite {
+  // A rebuild or a window's close: the marks on show, when they changed since they were last
+  // written, read or tried for the race; once they are written, the marks of other races that
+  // could not be written are tried, until one fails.
+  kChanged,
+  // A change of race: also the marks on show whose last write failed, and then the other
+  // races' marks that could not be written, until one fails.
+  kRaceChange,
+  // The viewer's end: as a change of race, and every race's marks that could not be written
+  // are tried; those that still cannot be written throw base::Error naming each race.
+  kEnd,
+};
+// Writes the marks in memory for MarkKey (nothing while it is empty) and the marks of other
+// races as `when` asks, so one user action that rebuilds several times waits on another
+// program's lock at most once. A failed write throws base::Error naming the file; a mark file
+// that could not be read when its race was shown (told then) keeps its race's marks out
+// without a word.
 void SaveCurrentMarks(MarkWrite when);
 // Called with the mark file's path at each write SaveCurrentMarks tries; for tests.
 inline std::function<void(const std::string& path)> mark_write_for_test;
@@ -167,5 +182,7 @@ void ApplyRange(ui::Chart& chart, const RangeItem& range);
 // however often it fails before the box is shown (a header change rebuilds up to four
 // times); the running rebuild goes on.
 void ReportFailure(const std::string& text);
+// Runs fn; an error it throws is reported (ReportFailure) and ends only fn.
+void Reporting(const std::function<void()>& fn);
 
 }  // namespace viewer

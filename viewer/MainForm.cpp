@@ -184,11 +184,11 @@ void TForm1::FormCreate() {
   FillRaceDayList();
 }
 
-// The marks shown last reach their file here at the latest, also when their last write
-// failed (tried once more); a failure is told and the settings are written all the same.
+// The marks that are not written yet reach their files here at the latest; whose marks
+// still cannot be written is told, and the settings are written all the same.
 void TForm1::FormDestroy() {
   try {
-    SaveCurrentMarks(MarkWrite::kChangedOrFailed);
+    SaveCurrentMarks(MarkWrite::kEnd);
   } catch (const base::Error& e) {
     ui::ShowError(e.what());
   }

@@ -15,8 +15,8 @@ inline constexpr std::size_t kStampCapacity = 14;
 inline constexpr std::size_t kConfigRecordSize = kStampCapacity + 1;
 
 // Creates or replaces the file with the one record, never leaving it half-written. A file
-// that could not be read in this run, or anything else than a plain file at the path, is
-// not written over: base::StoreNotWritten.
+// that could not be read in this run is not written over: base::StoreNotWritten; anything
+// else than a plain file at the path fails this write with base::FileError.
 void WriteResumeStamp(const std::string& path, std::string_view stamp);
 
 // The date whose two-digit year, month and day are characters 3-4, 5-6 and 7-8 of the

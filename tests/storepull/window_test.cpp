@@ -196,15 +196,14 @@ TEST_F(StorePullWindow, AConfigThatCannotBeReadIsToldAndTheStartDateFallsBack) {
   EXPECT_TRUE(base::DirExists(Work("folder.cfg")));
 }
 
-// A storepull.cfg that was there but could not be read, or that is no file when the stamp is
-// written, is never written over in the run: "画面を閉じる" after a fetch says that the stamp
-// could not be stored and closes the window; the file is as it was.
+// A storepull.cfg that was there but could not be read is never written over in the run:
+// "画面を閉じる" after a fetch says that the stamp could not be stored and closes the window;
+// the file is as it was.
 TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) {
   AddFiles();
   struct Case {
     std::string what;
     std::function<void(const std::string& path)> make;
-    bool before_start = true;  // else made while the window is open, before the close
   };
   std::vector<Case> cases;
   for (const testsupport::Unreadable& way : testsupport::UnreadableFiles()) {
@@ -212,8 +211,6 @@ TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) 
   }
   cases.push_back({"a folder", [](const std::string& path) { base::MakeDirs(path + "/x"); }});
   cases.push_back({"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }});
-  cases.push_back({"a folder made during the run",
-                   [](const std::string& path) { base::MakeDirs(path); }, false});
   int run = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,16 +218,15 @@ TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) 
     const std::string config = Work("run" + std::to_string(++run) + "/storepull.cfg");
     base::MakeDirs(Work("run" + std::to_string(run)));
     messages.Clear();
-    if (c.before_start) c.make(config);
+    c.make(config);
     const testsupport::Deadline deadline(20);
     form = std::make_unique<TfrmMain>(Watched(), config);
     form->reading_options.poll_milliseconds = 1;
     form->Show();
     TfrmMain& f = *form;
-    EXPECT_EQ(c.before_start ? 1u : 0u, messages.messages().size());
+    EXPECT_EQ(1u, messages.messages().size());
     f.ButtonJVLinkDialog.Click();
     ASSERT_FALSE(f.ResumeStamp.empty());
-    if (!c.before_start) c.make(config);
     const std::string before = testsupport::Fingerprint(config);
     messages.Clear();
     f.Button1.Click();
@@ -242,6 +238,31 @@ TEST_F(StorePullWindow, AConfigThatCouldNotBeReadIsNeverWrittenOverAfterAFetch) 
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(before, testsupport::Fingerprint(config));
   }
+}
+
+// Something that comes to stand at storepull.cfg during the run fails that write only: it is
+// told, kept as it is, and the window stays; once it is gone, the next press stores the stamp.
+TEST_F(StorePullWindow, AFolderThatAppearsAtTheConfigFailsThatWriteOnly) {
+  AddFiles();
+  TfrmMain& f = Start();
+  f.ButtonJVLinkDialog.Click();
+  ASSERT_FALSE(f.ResumeStamp.empty());
+  const std::string config = Work("storepull.cfg");
+  base::MakeDirs(config + "/x");
+  messages.Clear();
+  f.Button1.Click();
+  ASSERT_EQ(1u, messages.messages().size());
+  EXPECT_EQ(ui::MessageKind::kError, messages.messages()[0].kind);
+  EXPECT_EQ("\"storepull.cfg\" is not a file. Nothing is written over it",
+            messages.messages()[0].text);
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(base::DirExists(config + "/x"));
+
+  std::filesystem::remove_all(config);
+  f.Button1.Click();
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(1u, messages.messages().size());
+  EXPECT_EQ(kConfigRecordSize, base::ReadFileBytes(config).size());
 }
 
 // Any other failed write of the stamp (the disk tells a write error) is shown and the window

@@ -358,8 +358,10 @@ TEST_F(HorseWindowTest, AFolderInPlaceOfTheMarkFileIsSetAsideOnceAndMadeAnew) {
 }
 
 // Only a mark file that is not there is missing. One that is there but cannot be read is
-// told once, the race shows no marks, and nothing of the run writes over it: the user's mark
-// on that race is not stored, which a save says once (param: how the file cannot be read).
+// told once, saying that the race's marks are not stored in this run; the race shows no
+// marks, and nothing of the run writes over it. The marks the user sets there stay on show
+// for the race, and the viewer's end says that they are not stored (param: how the file
+// cannot be read).
 class UnreadableMarkFileTest : public viewertest::AnalysisWindowTest,
                                public ::testing::WithParamInterface<testsupport::Unreadable> {};
 
@@ -371,17 +373,25 @@ TEST_P(UnreadableMarkFileTest, IsToldOnceAndNeverWrittenOverInAWholeRun) {
   ui::ProcessMessages();
   ASSERT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
   EXPECT_NE(Texts()[0].find("\"" + MarkFile() + "\""), std::string::npos) << Texts()[0];
+  EXPECT_TRUE(Texts()[0].ends_with(
+      ". The race shows no marks, and the marks set on it are not stored in this run."))
+      << Texts()[0];
   EXPECT_EQ(viewer::CurrentMarks.Marks, (viewer::HorseMarks{1}));  // entry 0 only
   w.StringGrid1.ClickCell(2, 2);
-  ShowRace(WindowRace(18, viewertest::kTokyo10));  // the mark's save is left out, and told
-  ShowRace(WindowRace(18));                        // back: the file is not told again
+  ShowRace(WindowRace(18, viewertest::kTokyo10));
+  ShowRace(WindowRace(18));  // back: the file is not told again, the mark is on show
+  EXPECT_EQ(viewer::CurrentMarks.Marks[2], 3);
   w.StringGrid1.ClickCell(2, 3);
   w.Close();
   FreeClosedWindows();
+  ui::ProcessMessages();
+  EXPECT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
   form.reset();  // the viewer ends
   ASSERT_EQ(Texts().size(), 2u) << testsupport::Readable(Texts());
   EXPECT_EQ(Texts()[1],
-            "Nothing is written over \"" + MarkFile() + "\": it could not be read in this run");
+            "The horse marks of these races are not stored:\r\n2024/06/01 東京 11R: "
+            "Nothing is written over \"" +
+                MarkFile() + "\": it could not be read in this run");
   EXPECT_EQ(before, testsupport::Fingerprint(MarkFile()));
 }
 
@@ -463,6 +473,86 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LetGoCase{"NextRace", LetGo::kNextRace, {1, 0, 3}},
                       LetGoCase{"NewMarkAndTime", LetGo::kNewMarkAndTime, {1, 0, 3, 3}},
                       LetGoCase{"ViewerEnd", LetGo::kViewerEnd, {1, 0, 3}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Marks that cannot be written stay the marks of their race for the whole run: on show when
+// the user comes back to the race, and written by the first write after the obstacle is gone,
+// so the file holds every mark the user set; an obstacle at the viewer's end is said, naming
+// the race (param: the obstacle, and whether it is gone before the end).
+enum class Obstacle { kHeldTemporaryFile, kFolderAtTheMarkFile };
+struct ObstacleCase {
+  const char* name;
+  Obstacle obstacle;
+  bool gone_before_the_end;
+  friend void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnwrittenMarksTest : public viewertest::AnalysisWindowTest,
+                           public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(UnwrittenMarksTest, StayWithTheirRaceAndReachTheFileOnceTheyCan) {
+  StoreRace10(WindowRace(3, viewertest::kTokyo10));  // a race with snapshots to go to
+  viewer::TForm2& w = OpenHorseWindow();
+  auto click = [&w](int horse, ui::KeyModifiers keys = {}) {
+    w.StringGrid1.ClickCell(2, viewertest::RowOfHorse(w.StringGrid1, 1, horse, 3), keys);
+  };
+  std::unique_ptr<testsupport::LockHolder> holder;
+  if (GetParam().obstacle == Obstacle::kHeldTemporaryFile) {
+    holder = std::make_unique<testsupport::LockHolder>(MarkFile() + ".tmp~");
+  } else {
+    base::MakeDirs(MarkFile());
+  }
+  click(2);
+  form->Time13.Click();
+  ui::ProcessMessages();
+  form->Race10.Click();
+  ui::ProcessMessages();
+  ASSERT_EQ(State.CurrentRace.RaceKey(), viewertest::kTokyo10);
+  EXPECT_EQ(viewer::CurrentMarks.Marks[2], 0);  // race 10 has none
+  form->Race11.Click();
+  ui::ProcessMessages();
+  // Each write told its failure (at the time, at the race change and on the way back); the
+  // mark is on show again.
+  EXPECT_EQ(Texts().size(), 3u) << testsupport::Readable(Texts());
+  for (const std::string& text : Texts()) {
+    EXPECT_NE(text.find(MarkFile()), std::string::npos) << text;
+  }
+  EXPECT_EQ(viewer::CurrentMarks.Marks[2], 3);
+  const int row2 = viewertest::RowOfHorse(w.StringGrid1, 1, 2, 3);
+  EXPECT_EQ(w.StringGrid1DrawCell(2, row2).brush, (ui::Color{255, 213, 236}));
+
+  click(3, {true, false, false});
+  form->Race10.Click();  // tried again, in vain
+  ui::ProcessMessages();
+  messages.Clear();
+  if (GetParam().gone_before_the_end) {
+    holder.reset();
+    std::filesystem::remove(MarkFile());
+  }
+  viewer::DestroyAnalysisWindows();
+  form.reset();  // the viewer ends
+  if (GetParam().gone_before_the_end) {
+    EXPECT_TRUE(Texts().empty()) << testsupport::Readable(Texts());
+    EXPECT_EQ(base::ReadFileBytes(MarkFile()),
+              viewertest::MarkFileBytes(viewertest::kTokyo11, {1, 0, 3, 2}));
+  } else {
+    ASSERT_EQ(Texts().size(), 1u) << testsupport::Readable(Texts());
+    EXPECT_EQ(Texts()[0].rfind("The horse marks of these races are not stored:\r\n"
+                               "2024/06/01 東京 11R: Cannot create file \"" +
+                                   MarkFile() + "\"",
+                               0),
+              0u)
+        << Texts()[0];
+    EXPECT_FALSE(base::FileExists(MarkFile()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, UnwrittenMarksTest,
+    ::testing::Values(ObstacleCase{"AHeldTemporaryFileLetGo", Obstacle::kHeldTemporaryFile, true},
+                      ObstacleCase{"AFolderRemoved", Obstacle::kFolderAtTheMarkFile, true},
+                      ObstacleCase{"AHeldTemporaryFileAtTheEnd", Obstacle::kHeldTemporaryFile,
+                                   false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HorseWindowTest, PayoffsFromTheDaysPayoffFileReplaceTheOtherTexts) {

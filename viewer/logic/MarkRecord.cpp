@@ -6,6 +6,7 @@
 #include "base/fixed_record.h"
 #include "base/stores.h"
 #include "base/values.h"
+#include "viewer/logic/DispCTRL.h"
 
 namespace viewer {
 
@@ -58,6 +59,14 @@ MarkRecord MarkRecordOfBytes(std::string_view bytes) {
 
 std::string MarkFilePath(const std::string& work_folder, std::string_view key) {
   return work_folder + "/" + std::string(base::Chars(key, 1, 8)) + "/" + FileNameOf(key);
+}
+
+std::string MarkRaceText(std::string_view key) {
+  const std::string_view number = base::Chars(key, 15, 16);
+  const std::optional<int32_t> race = base::ParseInt32(number);
+  return std::string(base::Chars(key, 1, 4)) + "/" + std::string(base::Chars(key, 5, 6)) + "/" +
+         std::string(base::Chars(key, 7, 8)) + " " + TrackCodeToName(base::Chars(key, 9, 10)) +
+         " " + (race ? std::to_string(*race) : std::string(number)) + "R";
 }
 
 void SaveMarkFile(const std::string& work_folder, std::string_view key, MarkRecord& marks) {

@@ -44,6 +44,9 @@ MarkRecord MarkRecordOfBytes(std::string_view bytes);
 // its marks never land in the folder of a day chosen later.
 std::string MarkFilePath(const std::string& work_folder, std::string_view race_key);
 
+// The race of a key as a message names it: "yyyy/mm/dd <racecourse> <n>R".
+std::string MarkRaceText(std::string_view race_key);
+
 // Writes the marks as the mark file of the race with this key: RaceKey := key,
 // MarkFileName := characters 9-16 + ".mrk", Marks entry 0 := 1; the file is replaced
 // whole, never left half-written (base::WriteStore: never over a file that could not be

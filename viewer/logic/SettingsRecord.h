@@ -42,9 +42,9 @@ SettingsRecord ReadSettingsFile(const std::string& path);
 std::optional<SettingsRecord> ReadSettingsStore(const std::string& path);
 // Writes the record as the file's first 33 bytes, keeping any bytes behind them, never
 // leaving the file half-written; a missing file is made. A file that could not be read in
-// this run, or anything else than a plain file at the path, is not written over
-// (base::WriteStore): a write of other settings than the defaults then throws
-// base::StoreNotWritten, once.
+// this run is not written over (base::WriteStore): a write of other settings than the
+// defaults then throws base::StoreNotWritten; anything else than a plain file at the path
+// fails the write with base::FileError.
 void WriteSettingsFile(const std::string& path, const SettingsRecord& settings);
 
 }  // namespace viewer
