@@ -190,6 +190,27 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// Why the file at `path` cannot be written, when its temporary file `temp` was not made.
+FileError NotMadeError(const std::string& path, const std::string& temp, const LockedFile& made) {
+  const std::string start = "Cannot create file \"" + PathText(path) + "\": ";
+  const std::string temp_text = "\"" + PathText(temp) + "\"";
+  switch (made.failure) {
+    case LockedFile::Failure::kHeld:
+      return FileError(start + "another program holds its temporary file " + temp_text);
+    case LockedFile::Failure::kKeptBusy:
+      return FileError(start + "another program kept its temporary name " + temp_text + " busy");
+    case LockedFile::Failure::kBitsNotKept:
+      return FileError(start + "its temporary file " + temp_text +
+                       " cannot be given the permissions of the file it replaces. " +
+                       SystemCause(made.error));
+    case LockedFile::Failure::kNone:
+    case LockedFile::Failure::kNotMade:
+      break;
+  }
+  return FileError(start + "its temporary file " + temp_text + " cannot be made. " +
+                   SystemCause(made.error));
+}
+
 }  // namespace
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter leftovers_of) {
@@ -200,15 +221,9 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, NameFilter
     });
   }
   const std::string tmp = path + std::string(kTemporaryEnd);
-  const int fd = CreateLockedFile(tmp);
-  if (fd < 0 && errno == EWOULDBLOCK) {
-    throw FileError("Cannot create file \"" + PathText(path) +
-                    "\": another program holds its temporary file \"" + PathText(tmp) + "\"");
-  }
-  if (fd < 0) {
-    throw FileError("Cannot create file \"" + PathText(path) + "\": its temporary file \"" +
-                    PathText(tmp) + "\" cannot be made. " + SystemCause(errno));
-  }
+  const LockedFile made = CreateLockedFile(tmp, path);
+  if (made.fd < 0) throw NotMadeError(path, tmp, made);
+  const int fd = made.fd;
   // Ends the write: the temporary file goes (unless another program's file took its name).
   auto fail = [&](const std::string& text) {
     if (NamesFile(tmp, fd)) ::unlink(tmp.c_str());
@@ -288,29 +303,57 @@ bool FreeTemporaryName(const std::string& temp, long give_up) {
   return ::unlink(temp.c_str()) == 0 || errno == ENOENT;
 }
 
+// A temporary file that cannot be made for the system's cause `error`.
+LockedFile NotMade(int error) {
+  return {-1, error == EWOULDBLOCK ? LockedFile::Failure::kHeld : LockedFile::Failure::kNotMade,
+          error};
+}
+
+// Gives the new file fd the permission bits where the umask took some away at its creation:
+// 0, or the errno.
+int SetPermissionBits(int fd, mode_t bits) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  if ((st.st_mode & 0777) == bits) return 0;
+  if (set_permission_bits_for_test) return set_permission_bits_for_test(fd, bits);
+  return ::fchmod(fd, bits) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
-int CreateLockedFile(const std::string& temp) {
+LockedFile CreateLockedFile(const std::string& temp, const std::string& path) {
+  // The bits of the file it replaces (through a link, of the file it leads to); a name with
+  // nothing behind it gets the default.
+  struct stat old;
+  const bool replaces = ::stat(path.c_str(), &old) == 0;
+  if (!replaces && errno != ENOENT) return {-1, LockedFile::Failure::kBitsNotKept, errno};
+  const mode_t bits = replaces ? old.st_mode & 0777 : 0644;
   const long give_up = MonotonicMilliseconds() + kLockWaitMilliseconds;
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Always a new file of our own. O_NONBLOCK, O_NOFOLLOW: what stands at the name is never
-    // opened for writing, and nothing waits on it.
+    // opened for writing, and nothing waits on it. Made with the bits, less the umask, it is
+    // never more open than the file it replaces.
     const int fd = ::open(temp.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, bits);
     if (fd < 0) {
-      if (errno != EEXIST || !FreeTemporaryName(temp, give_up)) return -1;
+      if (errno != EEXIST || !FreeTemporaryName(temp, give_up)) return NotMade(errno);
       continue;
     }
     // A cleanup may remove the file between its creation and its lock: then it is made again.
     if (!LockWithin(fd, give_up)) {
-      CloseKeepingErrno(fd);
-      return -1;
+      const int error = errno;
+      ::close(fd);
+      return NotMade(error);
     }
-    if (NamesFile(temp, fd)) return fd;
+    if (const int error = replaces ? SetPermissionBits(fd, bits) : 0) {
+      if (NamesFile(temp, fd)) ::unlink(temp.c_str());
+      ::close(fd);
+      return {-1, LockedFile::Failure::kBitsNotKept, error};
+    }
+    if (NamesFile(temp, fd)) return {fd};
     ::close(fd);
   }
-  errno = EBUSY;
-  return -1;
+  return {-1, LockedFile::Failure::kKeptBusy, EBUSY};
 }
 
 int CheckWritten(const std::string& temp, int fd) {

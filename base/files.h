@@ -66,11 +66,12 @@ std::vector<std::string_view> LineViews(std::string_view text);
 using NameFilter = bool (*)(std::string_view name);
 
 // Creates or replaces the file with exactly these bytes, never leaving it half-written:
-// the bytes go to the locked temporary file path + ".tmp~", which is renamed over it once
-// the bytes are known to have reached the file system as far as the system tells
-// (CheckWritten); a write error keeps the old file. `leftovers_of`, when given, names the
-// files of the folder whose temporary files of a writer that is gone are removed first (the
-// files of one kind, such as a day's race records); no other name of the folder is touched.
+// the bytes go to the locked temporary file path + ".tmp~" (with the permission bits of the
+// file it replaces, CreateLockedFile), which is renamed over it once the bytes are known to
+// have reached the file system as far as the system tells (CheckWritten); a write error
+// keeps the old file. `leftovers_of`, when given, names the files of the folder whose
+// temporary files of a writer that is gone are removed first (the files of one kind, such as
+// a day's race records); no other name of the folder is touched.
 void WriteFileAtomic(const std::string& path, std::string_view bytes,
                      NameFilter leftovers_of = nullptr);
 
@@ -78,14 +79,32 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes,
 // holds an exclusive lock (flock) on its temporary file from its creation until the file has
 // its final name, so a temporary file that can be locked has no running writer.
 //
-// Creates the temporary file as a new plain file of its own, empty, and locks it: its
-// descriptor, or -1 with errno set. Nothing is ever written through what stood at the name
-// before: the file of a writer that is gone, a hard link, a link, a pipe or a device loses
-// the name (never what it leads to or shares), and a new file is made; a folder there fails
-// with EISDIR. Another program that holds the lock is waited for kLockWaitMilliseconds at
-// most; then errno is EWOULDBLOCK.
+// The temporary file CreateLockedFile made, or why it made none.
+struct LockedFile {
+  enum class Failure {
+    kNone,
+    kNotMade,      // the system's cause is `error`
+    kHeld,         // another program holds its lock
+    kKeptBusy,     // another program took the name from each new file, try after try
+    kBitsNotKept,  // the permission bits of the file it replaces cannot be looked at or
+                   // given to it; the system's cause is `error`
+  };
+  int fd = -1;  // its descriptor, or -1
+  Failure failure = Failure::kNone;
+  int error = 0;
+};
+// Creates the temporary file `temp` of the file at `path` as a new plain file of its own,
+// empty, and locks it. It has the permission bits (0777) of the file at `path` (through a
+// link, of the file it leads to) and is never more open meanwhile; where nothing is there, it
+// has 0644 less the umask. Nothing is ever written through what stood at the name before: the
+// file of a writer that is gone, a hard link, a link, a pipe or a device loses the name (never
+// what it leads to or shares), and a new file is made; a folder there fails with EISDIR.
+// Another program that holds the lock is waited for kLockWaitMilliseconds at most.
 inline constexpr int kLockWaitMilliseconds = 1000;
-int CreateLockedFile(const std::string& temp);
+LockedFile CreateLockedFile(const std::string& temp, const std::string& path);
+// For tests: when set, CreateLockedFile calls it in place of fchmod, where the umask took
+// some of the bits away from the new file fd: 0 or the errno it reports.
+inline std::function<int(int fd, unsigned bits)> set_permission_bits_for_test;
 // The last step of a whole-file write before its rename: 0 when the system reports no error
 // for the bytes written to fd (the temporary file `temp`), else the errno it reports. A
 // duplicate of the descriptor is closed: network file systems often tell a write error only

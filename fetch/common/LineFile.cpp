@@ -38,6 +38,33 @@ bool IsTemporaryName(std::string_view name) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Why the file at `path` cannot be written, when its temporary file `temp` was not made.
+OutputError NotMadeError(const std::string& path, const std::string& temp,
+                         const base::LockedFile& made) {
+  const std::string start = "cannot create " + base::PathText(path) + ": ";
+  switch (made.failure) {
+    case base::LockedFile::Failure::kHeld:
+      return OutputError(
+          HeldTemporaryFileText(path),
+          start + "another program holds its temporary file " + base::PathText(temp));
+    case base::LockedFile::Failure::kKeptBusy:
+      return OutputError(
+          HeldTemporaryFileText(path),
+          start + "another program kept its temporary name " + base::PathText(temp) + " busy");
+    case base::LockedFile::Failure::kBitsNotKept:
+      return OutputError(CannotCreateFileText(path),
+                         start + "its temporary file " + base::PathText(temp) +
+                             " cannot be given the permissions of the file it replaces: " +
+                             base::SystemCause(made.error));
+    case base::LockedFile::Failure::kNone:
+    case base::LockedFile::Failure::kNotMade:
+      break;
+  }
+  return OutputError(
+      CannotCreateFileText(path),
+      start + "its temporary file " + base::PathText(temp) + ": " + base::SystemCause(made.error));
+}
+
 }  // namespace
 
 void MakeDayFolder(const std::string& day_folder) {
@@ -84,22 +111,13 @@ void LineFile::Create(const std::string& path) {
   }
   RemoveStaleTemporaryFiles(FolderOf(path));
   temp_ = path + "." + std::to_string(::getpid()) + std::string(kPartEnd);
-  int fd = base::CreateLockedFile(temp_);
-  if (fd < 0 && errno == EWOULDBLOCK) {
-    const std::string held = temp_;
-    temp_.clear();
-    throw OutputError(HeldTemporaryFileText(path),
-                      "cannot create " + base::PathText(path) +
-                          ": another program holds its temporary file " + base::PathText(held));
-  }
-  if (fd < 0) {
-    const int error = errno;
+  const base::LockedFile made = base::CreateLockedFile(temp_, path);
+  if (made.fd < 0) {
     const std::string temp = temp_;
     temp_.clear();
-    throw OutputError(CannotCreateFileText(path),
-                      "cannot create " + base::PathText(path) + ": its temporary file " +
-                          base::PathText(temp) + ": " + base::SystemCause(error));
+    throw NotMadeError(path, temp, made);
   }
+  const int fd = made.fd;
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
     int error = errno;

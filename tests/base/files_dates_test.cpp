@@ -53,7 +53,7 @@ TEST(Files, AtomicWriteRemovesOnlyTheLeftoversOfKilledWritersOfTheFilesItNames) 
   // A killed viewer's leftover, the temporary file of a writer that is still at work, and
   // the user's own files whose names end alike.
   testsupport::WriteFile(dir / "05020401.ods.tmp~", "torn");
-  const int live = base::CreateLockedFile(dir / "05020402.ods.tmp~");
+  const int live = base::CreateLockedFile(dir / "05020402.ods.tmp~", dir / "05020402.ods").fd;
   ASSERT_GE(live, 0);
   testsupport::WriteFile(dir / "05020403.ods", "kept");
   testsupport::WriteFile(dir / "notes.tmp~", "the user's");

@@ -1,6 +1,6 @@
 // The whole-file writer against what the system and other programs do to it: a write error
 // told only before the rename, another program's lock on its temporary file, the moment
-// its lock goes, and what stands at a store file's path.
+// its lock goes, what stands at a store file's path, and who may read the new file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 #include "base/files.h"
 #include "tests/support/close_watch.h"
 #include "tests/support/deadline.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unreadable.h"
@@ -25,7 +26,10 @@ namespace {
 
 class WholeFileWriter : public ::testing::Test {
  protected:
-  void TearDown() override { base::check_written_for_test = nullptr; }
+  void TearDown() override {
+    base::check_written_for_test = nullptr;
+    base::set_permission_bits_for_test = nullptr;
+  }
 
   // The text of the FileError that the call throws; empty when it throws none.
   template <typename Fn>
@@ -142,6 +146,94 @@ TEST_F(WholeFileWriter, TheTemporaryFileKeepsItsLockUntilItHasItsFinalName) {
   testsupport::CloseWatch watch(dir.path());
   base::WriteFileAtomic(path, "new");
   EXPECT_EQ(watch.Closed(), std::vector<std::string>{"05020401.ods"});
+}
+
+// The new file has the permission bits of the file it replaces, whatever the umask, and has
+// them before its rename; it is never more open than the old file meanwhile. The setuid and
+// setgid bits are not taken over. A name with nothing behind it gets 0644 less the umask.
+TEST_F(WholeFileWriter, TheNewFileHasThePermissionBitsOfTheFileItReplaces) {
+  const struct {
+    const char* what;
+    int old_bits;  // -1: no file
+    mode_t umask;
+    const char* bits;
+  } cases[] = {
+      {"a private file", 0600, 022, "0600"},
+      {"a file the group may read, under a strict umask", 0640, 077, "0640"},
+      {"a file everyone may write", 0666, 022, "0666"},
+      {"a file no one may write", 0444, 022, "0444"},
+      {"a program with setuid", 04755, 022, "0755"},
+      {"no file", -1, 022, "0644"},
+      {"no file, under a strict umask", -1, 077, "0600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path);
+    if (c.old_bits >= 0) {
+      testsupport::WriteFile(path, "old");
+      ASSERT_EQ(0, ::chmod(path.c_str(), static_cast<mode_t>(c.old_bits)));
+    }
+    const testsupport::ScopedUmask umask(c.umask);
+    std::string before_rename;
+    base::check_written_for_test = [&](const std::string& t, int) {
+      before_rename = testsupport::ModeText(t);
+      return 0;
+    };
+    base::set_permission_bits_for_test = [&](int fd, unsigned bits) {
+      struct stat st;
+      EXPECT_EQ(0, ::fstat(fd, &st));
+      EXPECT_EQ(0u, st.st_mode & 07777 & ~bits) << std::oct << st.st_mode;
+      return ::fchmod(fd, bits) == 0 ? 0 : errno;
+    };
+    base::WriteFileAtomic(path, "new");
+    EXPECT_EQ("new", base::ReadFileBytes(path));
+    EXPECT_EQ(c.bits, testsupport::ModeText(path));
+    EXPECT_EQ(c.bits, before_rename);
+  }
+}
+
+// A new file that cannot have the permission bits of the file it replaces, or whose old
+// file's bits cannot be looked at, fails the write with the system's cause and keeps the old
+// file as it was.
+TEST_F(WholeFileWriter, ANewFileThatCannotHaveTheOldBitsFailsTheWrite) {
+  const testsupport::ScopedUmask umask(022);
+  testsupport::WriteFile(path, "old");
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0666));  // more open than the umask lets a file be made
+  base::set_permission_bits_for_test = [](int, unsigned) { return EPERM; };
+  const std::string not_given = "Cannot create file \"" + path + "\": its temporary file \"" +
+                                temp +
+                                "\" cannot be given the permissions of the file it replaces. ";
+  EXPECT_EQ(ErrorOf([&] { base::WriteFileAtomic(path, "new"); }), not_given + std::strerror(EPERM));
+  EXPECT_EQ("old", base::ReadFileBytes(path));
+  EXPECT_EQ("0666", testsupport::ModeText(path));
+  EXPECT_EQ(std::vector<std::string>{"05020401.ods"}, base::ListEntries(dir.path()));
+
+  const std::string loop = dir / "loop.cfg";
+  std::filesystem::create_symlink("loop.cfg", loop);
+  const std::string fingerprint = testsupport::Fingerprint(loop);
+  EXPECT_EQ(ErrorOf([&] { base::WriteFileAtomic(loop, "new"); }),
+            "Cannot create file \"" + loop + "\": its temporary file \"" + loop +
+                ".tmp~\" cannot be given the permissions of the file it replaces. " +
+                std::strerror(ELOOP));
+  EXPECT_EQ(fingerprint, testsupport::Fingerprint(loop));
+  EXPECT_FALSE(base::PathExists(loop + ".tmp~"));
+}
+
+// Another program that takes the temporary name from each new file (here the moment its bits
+// are set), try after try, fails the write and is named as the cause.
+TEST_F(WholeFileWriter, AnotherProgramThatKeepsTheTemporaryNameBusyFailsTheWrite) {
+  const testsupport::ScopedUmask umask(022);
+  testsupport::WriteFile(path, "old");
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0666));
+  base::set_permission_bits_for_test = [&](int fd, unsigned bits) {
+    std::filesystem::remove(temp);
+    return ::fchmod(fd, bits) == 0 ? 0 : errno;
+  };
+  EXPECT_EQ(ErrorOf([&] { base::WriteFileAtomic(path, "new"); }),
+            "Cannot create file \"" + path + "\": another program kept its temporary name \"" +
+                temp + "\" busy");
+  EXPECT_EQ("old", base::ReadFileBytes(path));
+  EXPECT_EQ(std::vector<std::string>{"05020401.ods"}, base::ListEntries(dir.path()));
 }
 
 TEST_F(WholeFileWriter, OnlyAStoreFileThatIsNotThereIsMissing) {

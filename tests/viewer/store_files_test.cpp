@@ -1,7 +1,9 @@
-// The viewer's whole-file writes beside the user's own files: each kind of write removes
-// only the leftovers of the files it writes, and a store whose path cannot be looked at is
-// not written over.
+// The programs' whole-file writes beside the user's own files: each kind of write removes
+// only the leftovers of the files it writes and keeps who may read the file it replaces, and
+// a store whose path cannot be looked at is not written over.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +12,9 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "fetch/common/LineFile.h"
+#include "fetch/storepull/ResumeStamp.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/logic/MarkRecord.h"
 #include "viewer/logic/RaceOddsRecord.h"
@@ -19,10 +24,12 @@ namespace {
 
 constexpr char kKey[] = "2024060105020401";
 
-// The viewer's three kinds of whole-file write.
+// The kinds of whole-file write: the viewer's stores, storepull's stamp and the fetch
+// programs' files.
 struct Write {
   const char* what;
   std::string folder;  // under the test's folder
+  std::string file;    // the file it writes, in the folder
   // A leftover of a killed write of the same kind, which the write removes.
   std::string leftover;
   std::string temp;  // the write's own temporary file, in the folder
@@ -31,20 +38,32 @@ struct Write {
 
 std::vector<Write> Writes() {
   return {
-      {"race record", "wo_data/20240601", "05020409.ods.tmp~", "05020401.ods.tmp~",
+      {"race record", "wo_data/20240601", "05020401.ods", "05020409.ods.tmp~", "05020401.ods.tmp~",
        [](const std::string& top) {
          viewer::RaceOddsRecord record;
          viewer::InitRaceOddsRecord(record);
          viewer::WriteRaceOddsRecord(top + "/wo_data/20240601/05020401.ods", record);
        }},
-      {"marks", "wo_data/20240601", "05020409.mrk.tmp~", "05020401.mrk.tmp~",
+      {"marks", "wo_data/20240601", "05020401.mrk", "05020409.mrk.tmp~", "05020401.mrk.tmp~",
        [](const std::string& top) {
          viewer::MarkRecord marks;
          viewer::SaveMarkFile(top + "/wo_data", kKey, marks);
        }},
-      {"settings", "prog", "vantrel.cfg.tmp~", "vantrel.cfg.tmp~",
+      {"settings", "prog", "vantrel.cfg", "vantrel.cfg.tmp~", "vantrel.cfg.tmp~",
        [](const std::string& top) {
          viewer::WriteSettingsFile(top + "/prog/vantrel.cfg", viewer::DefaultSettings());
+       }},
+      {"stamp", "prog", "storepull.cfg", "storepull.cfg.tmp~", "storepull.cfg.tmp~",
+       [](const std::string& top) {
+         storepull::WriteResumeStamp(top + "/prog/storepull.cfg", "20240601120000");
+       }},
+      {"fetch program's file", "jv_data/20240601", "JR05162411.CSV", "JD05162411.CSV.99999999.part",
+       "JR05162411.CSV." + std::to_string(::getpid()) + ".part",
+       [](const std::string& top) {
+         fetch::LineFile file;
+         file.Create(top + "/jv_data/20240601/JR05162411.CSV");
+         file.WriteLine("1,2", false);
+         file.Close();
        }},
   };
 }
@@ -80,8 +99,24 @@ TEST(StoreFilesTest, NoWriteGoesThroughAHardLinkAtItsTemporaryName) {
     c.write(dir.path());
     EXPECT_EQ("the user's notes", base::ReadFileBytes(notes));
     EXPECT_EQ(1u, std::filesystem::hard_link_count(notes));
-    const std::string written = c.temp.substr(0, c.temp.size() - std::string(".tmp~").size());
-    EXPECT_TRUE(base::FileExists(dir / (c.folder + "/" + written)));
+    EXPECT_TRUE(base::FileExists(dir / (c.folder + "/" + c.file)));
+  }
+}
+
+// A write keeps who may read the file it replaces: a private file stays private. A new name
+// gets 0644 less the umask.
+TEST(StoreFilesTest, EachWriteKeepsThePermissionBitsOfTheFileItReplaces) {
+  const testsupport::ScopedUmask umask(022);
+  for (const Write& c : Writes()) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    const std::string file = dir / (c.folder + "/" + c.file);
+    base::MakeDirs(dir / c.folder);
+    c.write(dir.path());
+    EXPECT_EQ("0644", testsupport::ModeText(file));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0600));
+    c.write(dir.path());
+    EXPECT_EQ("0600", testsupport::ModeText(file));
   }
 }
 
@@ -98,6 +133,26 @@ TEST(StoreFilesTest, AStoreThatLinksToAFileIsReadThroughAndReplacedByAPlainFile)
   EXPECT_FALSE(std::filesystem::is_symlink(dir / "vantrel.cfg"));
   EXPECT_EQ(viewer::SettingsBytes({"time_300b.csv"}) + "tail",
             base::ReadFileBytes(dir / "vantrel.cfg"));
+}
+
+// A settings file that links to a private file: the plain file that takes the link's place
+// holds the private file's bytes behind the record, and is as private as that file: no file
+// that holds them may be read by others.
+TEST(StoreFilesTest, ALinkToAPrivateFileLeavesNoFileOthersMayReadWithItsBytes) {
+  const testsupport::ScopedUmask umask(022);
+  testsupport::TempDir dir;
+  const std::string secret = "the user's private bytes";
+  const std::string other = dir / "private/other.cfg";
+  testsupport::WriteFile(other, viewer::SettingsBytes({"time_200.csv"}) + secret);
+  ASSERT_EQ(0, ::chmod(other.c_str(), 0600));
+  std::filesystem::create_symlink(other, dir / "vantrel.cfg");
+  viewer::WriteSettingsFile(dir / "vantrel.cfg", {"time_300b.csv"});
+  EXPECT_NE(base::ReadFileBytes(dir / "vantrel.cfg").find(secret), std::string::npos);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    if (!entry.is_regular_file()) continue;
+    if (base::ReadFileBytes(entry.path()).find(secret) == std::string::npos) continue;
+    EXPECT_EQ("0600", testsupport::ModeText(entry.path())) << entry.path();
+  }
 }
 
 TEST(StoreFilesTest, ASettingsFileThatCannotBeLookedAtIsNotWrittenOver) {

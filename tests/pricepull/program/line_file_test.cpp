@@ -18,6 +18,7 @@
 #include "fetch/common/FetchTexts.h"
 #include "fetch/common/LineFile.h"
 #include "tests/support/close_watch.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/lock_holder.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/system_language.h"
@@ -33,6 +34,7 @@ class LineFileTest : public ::testing::Test {
   void TearDown() override {
     LineFile::before_rename_for_test = nullptr;
     base::check_written_for_test = nullptr;
+    base::set_permission_bits_for_test = nullptr;
   }
 
   std::vector<std::string> Temporary() const {
@@ -147,6 +149,49 @@ TEST_F(LineFileTest, AnotherProgramsLockFailsTheFileInsteadOfWaitingForIt) {
   a.WriteLine("new", false);
   a.Close();
   EXPECT_EQ(base::ReadFileBytes(jr), "new\r\n");
+}
+
+// A new file that cannot have the permission bits of the file it replaces, and another
+// program that takes its temporary name from each new file (here the moment its bits are
+// set), try after try: the file is not made, the old one stays, and the texts say why.
+TEST_F(LineFileTest, ANewFileThatCannotHaveTheOldBitsOrItsNameFailsAndSaysSo) {
+  const testsupport::ScopedUmask umask(022);
+  const std::string temp = jr + "." + std::to_string(::getpid()) + ".part";
+  const struct {
+    const char* what;
+    std::function<int(int fd, unsigned bits)> set_bits;
+    std::string status, detail;
+  } cases[] = {
+      {"the bits cannot be set", [](int, unsigned) { return EPERM; },
+       fetch::CannotCreateFileText(jr),
+       "cannot create " + jr + ": its temporary file " + temp +
+           " cannot be given the permissions of the file it replaces: " + std::strerror(EPERM)},
+      {"another program keeps the name busy",
+       [&](int fd, unsigned bits) {
+         std::filesystem::remove(temp);
+         return ::fchmod(fd, bits) == 0 ? 0 : errno;
+       },
+       fetch::HeldTemporaryFileText(jr),
+       "cannot create " + jr + ": another program kept its temporary name " + temp + " busy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteFile(jr, "old\r\n");
+    ASSERT_EQ(0, ::chmod(jr.c_str(), 0666));  // more open than the umask lets a file be made
+    base::set_permission_bits_for_test = c.set_bits;
+    LineFile a;
+    try {
+      a.Create(jr);
+      ADD_FAILURE() << "no failure";
+    } catch (const fetch::OutputError& e) {
+      EXPECT_SJIS_EQ(c.status, e.status());
+      EXPECT_EQ(c.detail, e.what());
+    }
+    EXPECT_FALSE(a.is_open());
+    EXPECT_EQ(base::ReadFileBytes(jr), "old\r\n");
+    EXPECT_EQ("0666", testsupport::ModeText(jr));
+    EXPECT_TRUE(Temporary().empty());
+  }
 }
 
 // The lock goes with the last close of the temporary file, which inotify reports under the
