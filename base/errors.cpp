@@ -1,6 +1,7 @@
 #include "base/errors.h"
 
 #include <langinfo.h>
+#include <locale.h>
 
 #include <cerrno>
 #include <cstring>
@@ -27,10 +28,14 @@ Error IndexOutOfBounds(long index) {
 
 std::string SystemCause(int error) {
   const int saved = errno;
-  char buffer[1024];
-  // The GNU strerror_r: its result is the text, in the buffer or in the system's own storage.
-  const char* text = ::strerror_r(error, buffer, sizeof buffer);
-  std::string cause = CodesetToSjis(text, ::nl_langinfo(CODESET));
+  // The user's language as the environment names it, whether or not the process's locale
+  // has been set from it yet (a program's application object sets it, and some messages come
+  // before that one); where the environment names a locale this system lacks, the C locale,
+  // as the process's locale then stays. glibc gives its C locale without failing.
+  locale_t locale = ::newlocale(LC_ALL_MASK, "", locale_t{});
+  if (locale == locale_t{}) locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  std::string cause = CodesetToSjis(::strerror_l(error, locale), ::nl_langinfo_l(CODESET, locale));
+  ::freelocale(locale);
   errno = saved;
   return cause;
 }

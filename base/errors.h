@@ -31,8 +31,9 @@ ConversionError NotADate(std::string_view text);
 Error IndexOutOfBounds(long index);
 
 // The system's text for an errno value, for a message that names the cause of a failure: in
-// the user's language (the process's locale, as the window system sets it at start),
-// converted from the locale's codeset to Shift-JIS ("?" for a character code page 932 lacks).
+// the user's language (the locale the environment names, LC_ALL, LC_MESSAGES, LANG and
+// LANGUAGE, also before the process's locale is set from it), converted from that locale's
+// codeset to Shift-JIS ("?" for a character code page 932 lacks).
 // errno is left as it was, so one expression can name the path and the cause.
 std::string SystemCause(int error);
 

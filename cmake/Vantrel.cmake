@@ -12,7 +12,8 @@ function(vantrel_test name)
     target_link_libraries(${name} PRIVATE vantrel_gui_testmain)
     set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    # A main that names English for the system's texts (tests/support/test_main.cpp).
+    target_link_libraries(${name} PRIVATE vantrel_testmain)
   endif()
   # Parameterised tests are named by their instance names, not by a dump of their values.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${props})

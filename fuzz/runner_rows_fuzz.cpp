@@ -2,6 +2,8 @@
 // code,race number,runner count", the runner file. The rows fill or the conversion error
 // names the failing text; rows above the runner count hold no names; the record keeps its
 // size.
+#include <algorithm>
+
 #include "base/csv.h"
 #include "base/errors.h"
 #include "base/files.h"
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(record.bytes().size() == viewer::RaceOddsRecord::kSize, "record size");
   FUZZ_CHECK(record.RunnerFileAge() == 3, std::to_string(record.RunnerFileAge()));
-  for (int k = std::max(record.RunnerCount() + 1, 1); k <= 18; ++k) {
+  for (int k = std::clamp(record.RunnerCount(), 0, 18) + 1; k <= 18; ++k) {
     FUZZ_CHECK(record.HorseName(k).empty() && record.JockeyName(k).empty() &&
                    record.TrainerName(k).empty() && record.Affiliation(k).empty(),
                "row " + std::to_string(k));

@@ -1,5 +1,6 @@
 // The system's cause of a failure in a message: the user's language, as Shift-JIS text.
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cerrno>
 #include <clocale>
@@ -9,21 +10,26 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/system_language.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-// The C locale's causes are the system's English texts as they are.
-TEST(SystemCause, TheCLocaleGivesTheSystemsTextUnchanged) {
-  ASSERT_STREQ("C", std::setlocale(LC_ALL, nullptr));
+// A C environment's causes are the system's English texts as they are, as a program's are
+// once its locale is set from that environment (which then takes no LANGUAGE).
+TEST(SystemCause, AProgramInACEnvironmentGivesTheSystemsTextUnchanged) {
+  testsupport::ScopedEnv c({{"LC_ALL", "C"}, {"LANGUAGE", "ja"}});
+  const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
   for (int error : {ENOENT, EACCES, ENOSPC, 9999}) {
-    EXPECT_EQ(std::string(std::strerror(error)), base::SystemCause(error)) << error;
+    EXPECT_EQ(std::string(::strerror_l(error, c_locale)), base::SystemCause(error)) << error;
   }
+  ::freelocale(c_locale);
 }
 
-// On a Japanese desktop the messages read the Japanese cause.
+// On a Japanese desktop the messages read the Japanese cause, those before the application
+// object sets the process's locale as well as those after it.
 TEST(SystemCause, AMessageOnAJapaneseDesktopGivesTheJapaneseCauseAsShiftJis) {
   testsupport::SystemLanguage japanese("ja");
   if (!japanese.translated()) GTEST_SKIP() << testsupport::SystemLanguage::kMissing;
@@ -39,12 +45,15 @@ TEST(SystemCause, AMessageOnAJapaneseDesktopGivesTheJapaneseCauseAsShiftJis) {
        "Cannot create file \"" + dir.path() + "/none/05020401.ods\": its temporary file \"" +
            dir.path() + "/none/05020401.ods.tmp~\" cannot be made. " + missing},
   };
-  for (const auto& c : cases) {
-    try {
-      c.fail();
-      ADD_FAILURE() << c.text;
-    } catch (const base::FileError& e) {
-      EXPECT_SJIS_EQ(c.text, e.what());
+  for (bool process_locale_set : {false, true}) {
+    if (process_locale_set) japanese.SetProcessLocale();
+    for (const auto& c : cases) {
+      try {
+        c.fail();
+        ADD_FAILURE() << c.text;
+      } catch (const base::FileError& e) {
+        EXPECT_SJIS_EQ(c.text, e.what()) << "process locale " << std::setlocale(LC_ALL, nullptr);
+      }
     }
   }
 }

@@ -4,47 +4,29 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace testsupport {
-namespace {
-
-std::optional<std::string> Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void Restore(const char* name, const std::optional<std::string>& value) {
-  if (value) {
-    ::setenv(name, value->c_str(), 1);
-  } else {
-    ::unsetenv(name);
-  }
-}
-
-}  // namespace
 
 SystemLanguage::SystemLanguage(const char* language)
-    : lc_all_(Variable("LC_ALL")),
-      language_(Variable("LANGUAGE")),
+    : env_({{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", language}}),
       locale_(std::setlocale(LC_ALL, nullptr)) {
-  ::setenv("LC_ALL", "C.UTF-8", 1);
-  ::setenv("LANGUAGE", language, 1);
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_ALL, "C");
 }
 
-SystemLanguage::~SystemLanguage() {
-  Restore("LC_ALL", lc_all_);
-  Restore("LANGUAGE", language_);
-  std::setlocale(LC_ALL, locale_.c_str());
-}
+SystemLanguage::~SystemLanguage() { std::setlocale(LC_ALL, locale_.c_str()); }
+
+void SystemLanguage::SetProcessLocale() { std::setlocale(LC_ALL, ""); }
 
 bool SystemLanguage::translated() const {
+  const locale_t environment = ::newlocale(LC_ALL_MASK, "", locale_t{});
+  if (environment == locale_t{}) return false;
   const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-  const std::string english = ::strerror_l(ENOENT, c);
+  const bool translated = std::string(::strerror_l(ENOENT, environment)) != ::strerror_l(ENOENT, c);
   ::freelocale(c);
-  return std::strerror(ENOENT) != english;
+  ::freelocale(environment);
+  return translated;
 }
 
 }  // namespace testsupport

@@ -1,14 +1,17 @@
-// The process as on a desktop in another language: the system's texts (its causes of
-// failures) translated, in UTF-8.
+// The process as a program on a desktop in another language finds it at the start of its
+// main: the environment names the language, the system's texts (its causes of failures) are
+// then translated, in UTF-8, and the process's locale is still "C" until the program's
+// application object sets it from the environment.
 #pragma once
-#include <optional>
 #include <string>
+
+#include "tests/support/scoped_env.h"
 
 namespace testsupport {
 
 // For its lifetime: LC_ALL=C.UTF-8 and LANGUAGE=<language> ("ja", "fr", ...) in the
-// environment and the locale taken from it (setlocale(LC_ALL, "")); the environment and the
-// locale are put back at its end.
+// environment and the process's locale "C"; the environment and the locale are put back at
+// its end.
 class SystemLanguage {
  public:
   explicit SystemLanguage(const char* language);
@@ -16,8 +19,11 @@ class SystemLanguage {
   SystemLanguage(const SystemLanguage&) = delete;
   SystemLanguage& operator=(const SystemLanguage&) = delete;
 
-  // Whether the system's texts are translated now; they stay English where glibc's
-  // translations are not installed.
+  // Sets the process's locale from the environment, as the application object does.
+  void SetProcessLocale();
+
+  // Whether the environment's locale translates the system's texts; they stay English where
+  // glibc's translations are not installed.
   bool translated() const;
 
   // Why a test that needs the translations is skipped without them.
@@ -26,8 +32,7 @@ class SystemLanguage {
       "English under LC_ALL=C.UTF-8 and LANGUAGE";
 
  private:
-  std::optional<std::string> lc_all_;
-  std::optional<std::string> language_;
+  ScopedEnv env_;
   std::string locale_;
 };
 

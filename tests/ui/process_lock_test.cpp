@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -141,10 +142,12 @@ TEST(InstanceLockErrorTest, AnUnusableLockFolderIsAnError) {
   unsetenv("VANTREL_LOCK_DIR");
 }
 
-// On a Japanese desktop the error gives the system's cause in Japanese, as Shift-JIS text.
+// On a Japanese desktop the error gives the system's cause in Japanese, as Shift-JIS text,
+// though the viewer takes the lock first thing, while the process's locale is still "C".
 TEST_F(InstanceLockTest, TheErrorGivesTheJapaneseCauseOnAJapaneseDesktop) {
   testsupport::SystemLanguage japanese("ja");
   if (!japanese.translated()) GTEST_SKIP() << testsupport::SystemLanguage::kMissing;
+  ASSERT_STREQ("C", std::setlocale(LC_ALL, nullptr));
   setenv("VANTREL_LOCK_DIR", (dir / "missing").c_str(), 1);
   try {
     ui::InstanceLock lock("Vantrel Program");
