@@ -8,7 +8,7 @@ function(vantrel_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vantrel_testsupport GTest::gtest GTest::gmock)
   set(props "")
   if(T_GUI)
-    # A main that makes the application object first (tests/support/gui_main.cpp).
+    # A main that makes the application object first (ui/testing/gui_main.cpp).
     target_link_libraries(${name} PRIVATE vantrel_gui_testmain)
     set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()

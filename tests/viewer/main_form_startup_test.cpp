@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/errors.h"
 #include "tests/support/deadline.h"
 #include "tests/support/sjis_assert.h"
 #include "tests/support/unreadable.h"
@@ -287,7 +288,7 @@ TEST_F(TrackButtonsTest, ADayFolderThatCannotBeLookedIntoIsToldItsCause) {
   EXPECT_NE(Texts()[0], viewer::kNoRaceFileMessage);
   EXPECT_NE(Texts()[0].find(run + "/jv_data/20240601/DG240601.CSV"), std::string::npos)
       << Texts()[0];
-  EXPECT_NE(Texts()[0].find(std::strerror(ELOOP)), std::string::npos) << Texts()[0];
+  EXPECT_NE(Texts()[0].find(base::SystemCause(ELOOP)), std::string::npos) << Texts()[0];
   EXPECT_EQ(Captions(), (std::vector<std::string>{" ", " ", " "}));
 }
 
