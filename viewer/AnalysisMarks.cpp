@@ -87,8 +87,9 @@ void WriteOtherRaces(bool until_failure) {
 
 std::string NotStoredText() {
   std::string text = "The horse marks of these races are not stored:";
-  for (const auto& [key, marks] : unwritten)
+  for (const auto& [key, marks] : unwritten) {
     text += "\r\n" + MarkRaceText(key) + ": " + marks.reason;
+  }
   return text;
 }
 
